@@ -1,8 +1,11 @@
 // andelstipp-cli customer list|show and owing: each register customer's shares across the
 // ledgers with the balance, and every sold share not yet paid, by customer.
 #include "accounts/accounts_csv.h"
-#include "accounts/ledger_edit.h"
-#include "accounts/ledger_store.h"
+#include "books/ledger_edit.h"
+#include "books/books_rules.h"
+#include "books/journal.h"
+#include "books/ledger_store.h"
+#include "accounts/accounts_report.h"
 #include "commands.h"
 #include "customers/customer_account.h"
 #include "customers/owing_report.h"
@@ -30,13 +33,48 @@ std::vector<Ledger> readableLedgers(Context& context) {
     return std::move(listing.ledgers);
 }
 
+std::int64_t refundsOwed(const std::string& key, Context& context) {
+    Journal journal(context.workspace, &context.messages);
+    return journal.read([&] { return customerMoney(journal, key); }).refundsOwed;
+}
+
+// Every event of the customer, oldest first, as `ledger history` lists a ledger's.
+int history(const Arguments& args, Context& context) {
+    args.expectPositionals(1, 2);
+    const std::optional<Tkunderec> customer = chosenCustomer(args, "customer history", context);
+    if (!customer) return 1;
+    Journal journal(context.workspace, &context.messages);
+    journal.read([&] {
+        const auto serials = journal.serialNumbers();
+        for (const Fields& row : eventRows(journal.eventsOfCustomer(customerKeyOf(*customer)), serials)) printFields(context.out, row);
+    });
+    return 0;
+}
+
+// Pays back in cash what the customer is owed after a voiding.
+int refund(const Arguments& args, Context& context) {
+    args.expectPositionals(1, 2);
+    const std::optional<Tkunderec> customer = chosenCustomer(args, "customer refund", context);
+    if (!customer) return 1;
+    std::optional<std::int64_t> amount;
+    if (const auto text = args.option("--belop")) {
+        amount = parseWholeKroner(*text);
+        if (!amount || *amount < 1) throw UsageError(badAmountMessage(*text));
+    }
+    Journal journal(context.workspace, &context.messages);
+    const std::string refused = payRefundInBooks(journal, clerkOf(context.workspace), customerKeyOf(*customer), amount);
+    if (refused.empty()) return 0;
+    context.messages.inform(refused);
+    return 1;
+}
+
 int list(const Arguments& args, Context& context) {
     args.expectPositionals(1, 1);
     const std::vector<Ledger> ledgers = readableLedgers(context);
     const std::vector<Tkunderec> customers = customersBySurname(context);
     for (std::size_t row = 0; row < customers.size(); ++row) {
         const ShareEntry who = buyerOf(customers[row]);
-        const CustomerAccount account = accountOf(customerKey(customers[row]), ledgers);
+        const CustomerAccount account = accountOf(customerKeyOf(customers[row]), ledgers);
         printFields(context.out, {std::to_string(row + 1), who.name, who.telephone, who.playerNumber,
                                   "shares " + std::to_string(account.shares.size()), "balance " + formatAmount(account.balance())});
     }
@@ -48,7 +86,8 @@ int show(const Arguments& args, Context& context) {
     const std::optional<Tkunderec> customer = chosenCustomer(args, "customer show", context);
     if (!customer) return 1;
     const ShareEntry who = buyerOf(*customer);
-    const CustomerAccount account = accountOf(customerKey(*customer), readableLedgers(context));
+    CustomerAccount account = accountOf(customerKeyOf(*customer), readableLedgers(context));
+    account.refundsOwed = refundsOwed(customerKeyOf(*customer), context);
     context.out << "name " << who.name << '\n' << "telephone " << who.telephone << '\n' << "player " << who.playerNumber << '\n';
     for (const AccountShare& s : account.shares) {
         printFields(context.out, {s.serialNumber, weekText(s.week), std::string(couponTypeText(s.couponType)),
@@ -58,13 +97,14 @@ int show(const Arguments& args, Context& context) {
     context.out << "unpaid " << formatAmount(account.unpaid) << '\n'
                 << "winnings-due " << formatAmount(account.winningsDue) << '\n'
                 << "balance " << formatAmount(account.balance()) << '\n';
+    if (account.refundsOwed != 0) context.out << "refunds-owed " << formatAmount(account.refundsOwed) << '\n';
     return 0;
 }
 
 }  // namespace
 
 int runCustomer(const Arguments& args, Context& context) {
-    if (args.positionals().empty()) throw UsageError("customer needs list, show or statement");
+    if (args.positionals().empty()) throw UsageError("customer needs list, show, history, refund or statement");
     const std::string& verb = args.positionals()[0];
     if (verb == "list") {
         if (args.option("--spillenummer")) throw UsageError("option --spillenummer does not belong to customer list");
@@ -75,7 +115,10 @@ int runCustomer(const Arguments& args, Context& context) {
             if (args.option(name)) throw UsageError(std::string("option ") + name + " does not belong to customer " + verb);
         }
     }
+    if (verb != "refund" && args.option("--belop")) throw UsageError("option --belop does not belong to customer " + verb);
     if (verb == "show") return show(args, context);
+    if (verb == "history") return history(args, context);
+    if (verb == "refund") return refund(args, context);
     if (verb == "statement") return runCustomerStatement(args, context);
     throw UsageError("unknown customer command " + verb);
 }
