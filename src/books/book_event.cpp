@@ -7,7 +7,7 @@
 namespace andel {
 namespace {
 
-constexpr std::array<std::pair<EventKind, std::string_view>, 15> kWords{{
+constexpr std::array<std::pair<EventKind, std::string_view>, 16> kWords{{
     {EventKind::LedgerOpened, "ledger_opened"},
     {EventKind::BuyerSet, "buyer_set"},
     {EventKind::PaymentCash, "payment_cash"},
@@ -23,6 +23,7 @@ constexpr std::array<std::pair<EventKind, std::string_view>, 15> kWords{{
     {EventKind::CashWithdrawal, "cash_withdrawal"},
     {EventKind::DayClosed, "day_closed"},
     {EventKind::DrawerOpened, "drawer_opened"},
+    {EventKind::DebtPaid, "debt_paid"},
 }};
 
 }  // namespace

@@ -28,6 +28,7 @@ enum class EventKind {
     CashWithdrawal,   // cash taken out of the drawer (to the bank), with a note
     DayClosed,        // the day's settlement: the drawer counted, the difference booked
     DrawerOpened,     // the drawer opened by hand, with a note; no money
+    DebtPaid,         // cash paid back on a share paid out more than a corrected result gives it
 };
 
 std::string_view eventKindWord(EventKind kind);  // the journal's word, e.g. "payment_cash"

@@ -3,6 +3,7 @@
 #include "books/buyer_key.h"
 #include "books/ledger_in_hand.h"
 #include "books/ledger_store.h"
+#include "books/share_steps.h"
 #include "books/ledger_winnings.h"
 #include "model/text.h"
 #include "settings/agent_profile.h"
@@ -70,14 +71,6 @@ std::string paidAnotherShare(int share, const ShareEntry& entry) {
            " i serienummer " + first.serialNumber + " (" + kronerText(first.amount) + "): angre den betalingen fra saldo først.";
 }
 
-// The clerk on the day the books record on: today, or the day after the last settlement
-// once today is settled.
-Clerk onOpenDay(Journal& journal, const Clerk& clerk) {
-    Clerk open = clerk;
-    open.today = journal.openDay(clerk.today);
-    return open;
-}
-
 // A day a settlement closed takes no event, whatever date is typed.
 std::string closedDayProblem(Journal& journal, const LedgerDate& date) {
     SqliteStatement s(journal.database(), "SELECT min(number) FROM settlement WHERE day >= ?");
@@ -97,6 +90,12 @@ BookEvent reversalOf(const BookEvent& reversed, const Clerk& clerk, const std::s
 }
 
 }  // namespace
+
+Clerk onOpenDay(Journal& journal, const Clerk& clerk) {
+    Clerk open = clerk;
+    open.today = journal.openDay(clerk.today);
+    return open;
+}
 
 Clerk clerkOf(const Workspace& workspace) {
     Clerk clerk;
@@ -189,9 +188,7 @@ std::string setBuyerInBooks(Journal& journal, const Clerk& atCounter, const std:
     });
 }
 
-namespace {
-
-std::string payOne(LedgerInHand& hand, const Clerk& clerk, int share, std::optional<std::int64_t> amount,
+std::string payStep(LedgerInHand& hand, const Clerk& clerk, int share, std::optional<std::int64_t> amount,
                    std::optional<LedgerDate> date, const std::string& reason) {
     const Ledger& ledger = hand.view();
     const ShareEntry& entry = hand.entry(share);
@@ -217,13 +214,12 @@ std::string payOne(LedgerInHand& hand, const Clerk& clerk, int share, std::optio
     return {};
 }
 
-}  // namespace
 
 std::string payInBooks(Journal& journal, const Clerk& atCounter, const std::string& serial, int share,
                        std::optional<std::int64_t> amount, std::optional<LedgerDate> date, const std::string& reason) {
     const Clerk clerk = onOpenDay(journal, atCounter);
     return changeInBooks(journal, serial, share,
-                         [&](LedgerInHand& hand) { return payOne(hand, clerk, share, amount, date, reason); });
+                         [&](LedgerInHand& hand) { return payStep(hand, clerk, share, amount, date, reason); });
 }
 
 std::string payTypedInBooks(Journal& journal, const Clerk& atCounter, const std::string& serial, int share, std::string_view typed) {
@@ -240,7 +236,7 @@ std::string payTypedInBooks(Journal& journal, const Clerk& atCounter, const std:
             return shareName(share) + " ble betalt " + recorded(entry.paid, entry.paidOn) +
                    ": angre betalingen først for å føre et mindre beløp.";
         }
-        return payOne(hand, clerk, share, *total - paid, std::nullopt, {});
+        return payStep(hand, clerk, share, *total - paid, std::nullopt, {});
     });
 }
 
@@ -250,7 +246,7 @@ std::string paySharesInBooks(Journal& journal, const Clerk& atCounter, const std
         std::string refusals;
         for (int share : shares) {
             std::string refused = checkShare(hand.view(), share);
-            if (refused.empty()) refused = payOne(hand, clerk, share, std::nullopt, std::nullopt, {});
+            if (refused.empty()) refused = payStep(hand, clerk, share, std::nullopt, std::nullopt, {});
             if (refused.empty()) continue;
             if (!refused.starts_with(shareName(share) + " ")) refused = shareName(share) + ": " + refused;
             refusals += (refusals.empty() ? "" : "\r") + refused;
@@ -259,79 +255,112 @@ std::string paySharesInBooks(Journal& journal, const Clerk& atCounter, const std
     });
 }
 
+std::string payFromBalanceStep(LedgerInHand& hand, const Clerk& clerk, int share, std::optional<std::int64_t> amount) {
+    Journal& journal = hand.journal();
+    const Ledger& ledger = hand.view();
+    const ShareEntry& entry = hand.entry(share);
+    if (!entry.hasBuyer()) return shareName(share) + " har ingen kjøper: velg kjøperen før andelen betales fra saldo.";
+    if (entry.agentHeld) return shareName(share) + " er kommisjonærens egen andel og betales ikke fra en kundes saldo.";
+    if (ledger.confirmed) {
+        return "Resultatet ble godkjent " + ledgerDateText(ledger.confirmed->on) +
+               ": andelen kan ikke lenger betales fra saldo.";
+    }
+    const std::int64_t remaining = ledger.facts.pricePerShare - entry.paid.value_or(0);
+    if (remaining <= 0) return shareName(share) + " ble betalt " + recorded(entry.paid, entry.paidOn) + ".";
+    const std::int64_t paying = amount.value_or(remaining);
+    if (paying < 1 || paying > remaining) {
+        return "Beløpet " + kronerText(paying) + " må være fra kr 1 til det som mangler av prisen, " + kronerText(remaining) + ".";
+    }
+    const std::int64_t balance = balanceOf(journal, entry.customerKey);
+    if (balance < paying) {
+        return "Saldoen til " + buyerName(entry) + " er " + kronerText(balance) + ", men andel " + std::to_string(share) +
+               (amount ? " skal ha " : " koster ") + kronerText(paying) + ": saldoen er for liten.";
+    }
+    // The oldest winnings pay first.
+    std::vector<Ledger> theirs = journal.ledgersOfCustomer(entry.customerKey);
+    std::reverse(theirs.begin(), theirs.end());
+    BookEvent event = shareEvent(EventKind::PaymentBalance, clerk.today, share, entry.customerKey, paying);
+    std::int64_t left = paying;
+    for (const Ledger& other : theirs) {
+        for (int s = 1; s <= static_cast<int>(other.entries.size()) && left > 0; ++s) {
+            if (other.entries[static_cast<std::size_t>(s - 1)].customerKey != entry.customerKey) continue;
+            if (other.id == ledger.id && s == share) continue;
+            const std::int64_t take = std::min(left, unspentWinnings(other, s));
+            if (take <= 0) continue;
+            event.sources.push_back(BalanceSource{other.id, s, take * kOrePerKrone});
+            left -= take;
+        }
+    }
+    if (left > 0) return "Saldoen til " + buyerName(entry) + " dekker ikke andel " + std::to_string(share) + ".";
+    hand.record(event, clerk.agent);
+    return {};
+}
+
 std::string payFromBalanceInBooks(Journal& journal, const Clerk& atCounter, const std::string& serial, int share) {
     const Clerk clerk = onOpenDay(journal, atCounter);
-    return changeInBooks(journal, serial, share, [&](LedgerInHand& hand) -> std::string {
-        const Ledger& ledger = hand.view();
-        const ShareEntry& entry = hand.entry(share);
-        if (!entry.hasBuyer()) return shareName(share) + " har ingen kjøper: velg kjøperen før andelen betales fra saldo.";
-        if (entry.agentHeld) return shareName(share) + " er kommisjonærens egen andel og betales ikke fra en kundes saldo.";
-        if (ledger.confirmed) {
-            return "Resultatet ble godkjent " + ledgerDateText(ledger.confirmed->on) +
-                   ": andelen kan ikke lenger betales fra saldo.";
-        }
-        const std::int64_t remaining = ledger.facts.pricePerShare - entry.paid.value_or(0);
-        if (remaining <= 0) return shareName(share) + " ble betalt " + recorded(entry.paid, entry.paidOn) + ".";
-        const std::int64_t balance = balanceOf(journal, entry.customerKey);
-        if (balance < remaining) {
-            return "Saldoen til " + buyerName(entry) + " er " + kronerText(balance) + ", men andel " + std::to_string(share) +
-                   " koster " + kronerText(remaining) + ": saldoen er for liten.";
-        }
-        // The oldest winnings pay first.
-        std::vector<Ledger> theirs = journal.ledgersOfCustomer(entry.customerKey);
-        std::reverse(theirs.begin(), theirs.end());
-        BookEvent event = shareEvent(EventKind::PaymentBalance, clerk.today, share, entry.customerKey, remaining);
-        std::int64_t left = remaining;
-        for (const Ledger& other : theirs) {
-            for (int s = 1; s <= static_cast<int>(other.entries.size()) && left > 0; ++s) {
-                if (other.entries[static_cast<std::size_t>(s - 1)].customerKey != entry.customerKey) continue;
-                if (other.id == ledger.id && s == share) continue;
-                const std::int64_t take = std::min(left, unspentWinnings(other, s));
-                if (take <= 0) continue;
-                event.sources.push_back(BalanceSource{other.id, s, take * kOrePerKrone});
-                left -= take;
-            }
-        }
-        if (left > 0) return "Saldoen til " + buyerName(entry) + " dekker ikke andel " + std::to_string(share) + ".";
-        hand.record(event, clerk.agent);
-        return {};
-    });
+    return changeInBooks(journal, serial, share,
+                         [&](LedgerInHand& hand) { return payFromBalanceStep(hand, clerk, share, std::nullopt); });
+}
+
+std::string payoutStep(LedgerInHand& hand, const Clerk& clerk, int share, std::optional<std::int64_t> amount,
+                       std::optional<LedgerDate> date) {
+    Journal& journal = hand.journal();
+    const Ledger& ledger = hand.view();
+    const ShareEntry& entry = hand.entry(share);
+    if (!ledger.confirmed) return std::string(kPayoutBeforeConfirmed);
+    if (!entry.hasBuyer()) return shareName(share) + " har ingen kjøper: ingen gevinst skal utbetales.";
+    if (entry.paid.value_or(0) < ledger.facts.pricePerShare) {
+        return shareName(share) + " er ikke betalt fullt ut (" + kronerText(entry.paid.value_or(0)) + " av " +
+               kronerText(ledger.facts.pricePerShare) + "): bare en fullt betalt andel får gevinsten utbetalt.";
+    }
+    const std::int64_t unspent = unspentWinnings(ledger, share);
+    if (unspent <= 0) {
+        if (entry.paidOut.value_or(0) > 0) return shareName(share) + " ble utbetalt " + recorded(entry.paidOut, entry.paidOutOn);
+        return shareName(share) + " har ingen gevinst å utbetale.";
+    }
+    const std::int64_t balance = balanceOf(journal, entry.customerKey);
+    const std::int64_t available = std::min(unspent, balance);
+    if (available <= 0) {
+        return buyerName(entry) + " skylder " + kronerText(-balance) +
+               " etter en rettet premie: gevinsten går til gjelden og kan ikke utbetales.";
+    }
+    const std::int64_t paying = amount.value_or(available);
+    if (paying < 1) return "Beløpet må være minst kr 1.";
+    if (paying > available) {
+        return "Beløpet " + kronerText(paying) + " er mer enn det som er igjen å utbetale, " + kronerText(available) + ".";
+    }
+    const LedgerDate on = date.value_or(clerk.today);
+    if (std::string problem = dateProblem(on, ledger, clerk.today); !problem.empty()) return problem;
+    if (std::string problem = closedDayProblem(hand.journal(), on); !problem.empty()) return problem;
+    hand.record(shareEvent(EventKind::PayoutCash, on, share, entry.customerKey, paying), clerk.agent);
+    return {};
 }
 
 std::string payoutInBooks(Journal& journal, const Clerk& atCounter, const std::string& serial, int share,
                           std::optional<std::int64_t> amount, std::optional<LedgerDate> date) {
     const Clerk clerk = onOpenDay(journal, atCounter);
-    return changeInBooks(journal, serial, share, [&](LedgerInHand& hand) -> std::string {
-        const Ledger& ledger = hand.view();
-        const ShareEntry& entry = hand.entry(share);
-        if (!ledger.confirmed) return std::string(kPayoutBeforeConfirmed);
-        if (!entry.hasBuyer()) return shareName(share) + " har ingen kjøper: ingen gevinst skal utbetales.";
-        if (entry.paid.value_or(0) < ledger.facts.pricePerShare) {
-            return shareName(share) + " er ikke betalt fullt ut (" + kronerText(entry.paid.value_or(0)) + " av " +
-                   kronerText(ledger.facts.pricePerShare) + "): bare en fullt betalt andel får gevinsten utbetalt.";
-        }
-        const std::int64_t unspent = unspentWinnings(ledger, share);
-        if (unspent <= 0) {
-            if (entry.paidOut.value_or(0) > 0) return shareName(share) + " ble utbetalt " + recorded(entry.paidOut, entry.paidOutOn);
-            return shareName(share) + " har ingen gevinst å utbetale.";
-        }
-        const std::int64_t balance = balanceOf(journal, entry.customerKey);
-        const std::int64_t available = std::min(unspent, balance);
-        if (available <= 0) {
-            return buyerName(entry) + " skylder " + kronerText(-balance) +
-                   " etter en rettet premie: gevinsten går til gjelden og kan ikke utbetales.";
-        }
-        const std::int64_t paying = amount.value_or(available);
-        if (paying < 1) return "Beløpet må være minst kr 1.";
-        if (paying > available) {
-            return "Beløpet " + kronerText(paying) + " er mer enn det som er igjen å utbetale, " + kronerText(available) + ".";
-        }
-        const LedgerDate on = date.value_or(clerk.today);
-        if (std::string problem = dateProblem(on, ledger, clerk.today); !problem.empty()) return problem;
-        if (std::string problem = closedDayProblem(hand.journal(), on); !problem.empty()) return problem;
-        hand.record(shareEvent(EventKind::PayoutCash, on, share, entry.customerKey, paying), clerk.agent);
-        return {};
-    });
+    return changeInBooks(journal, serial, share, [&](LedgerInHand& hand) { return payoutStep(hand, clerk, share, amount, date); });
+}
+
+std::int64_t overpaidOn(const Ledger& ledger, int share) {
+    if (share < 1 || share > static_cast<int>(ledger.entries.size())) return 0;
+    const ShareEntry& entry = ledger.entries[static_cast<std::size_t>(share - 1)];
+    std::int64_t moved = 0;
+    for (const BalanceLink& link : entry.toBalance) moved += link.amount;
+    return std::max<std::int64_t>(0, entry.paidOut.value_or(0) - moved - creditedWinnings(ledger, share));
+}
+
+std::string payDebtStep(LedgerInHand& hand, const Clerk& clerk, int share, std::int64_t amount) {
+    const ShareEntry& entry = hand.entry(share);
+    const std::int64_t overpaid = overpaidOn(hand.view(), share);
+    if (overpaid <= 0) return shareName(share) + " er ikke utbetalt mer enn gevinsten.";
+    const std::int64_t debt = -balanceOf(hand.journal(), entry.customerKey);
+    if (debt <= 0) return buyerName(entry) + " skylder ingenting.";
+    if (amount < 1 || amount > std::min(overpaid, debt)) {
+        return "Beløpet " + kronerText(amount) + " må være fra kr 1 til gjelden, " + kronerText(std::min(overpaid, debt)) + ".";
+    }
+    hand.record(shareEvent(EventKind::DebtPaid, clerk.today, share, entry.customerKey, amount), clerk.agent);
+    return {};
 }
 
 std::string undoPaymentInBooks(Journal& journal, const Clerk& atCounter, const std::string& serial, int share,
@@ -361,6 +390,11 @@ std::string undoPayoutInBooks(Journal& journal, const Clerk& atCounter, const st
         if (!payout) {
             if (!entry.toBalance.empty()) return paidAnotherShare(share, entry);
             return shareName(share) + " er ikke merket utbetalt; ingenting å angre.";
+        }
+        // The debt paid back was part of what the payout paid: undone, the cash would count twice.
+        if (const BookEvent* debt = hand.newestStanding(share, {EventKind::DebtPaid})) {
+            return shareName(share) + ": " + kronerText(debt->amountOre / kOrePerKrone) + " av utbetalingen ble betalt tilbake " +
+                   ledgerDateText(debt->businessDate) + " som gjeld, så utbetalingen kan ikke angres.";
         }
         const BookEvent undo = reversalOf(*payout, clerk, reason, "utbetaling");
         hand.record(undo, clerk.agent);
@@ -481,29 +515,29 @@ std::string voidInBooks(Journal& journal, const Clerk& atCounter, const std::str
         true);
 }
 
+std::string payRefundStep(Journal& journal, const Clerk& clerk, const std::string& customerKey,
+                          std::optional<std::int64_t> amount) {
+    const std::int64_t owed = -journal.accountSum(refundAccount(customerKey)) / kOrePerKrone;
+    if (owed <= 0) return "Kunden har ingenting til gode fra annullerte andelslag.";
+    const std::int64_t paying = amount.value_or(owed);
+    if (paying < 1 || paying > owed) {
+        return "Beløpet " + kronerText(paying) + " må være fra kr 1 til det kunden har til gode, " + kronerText(owed) + ".";
+    }
+    BookEvent event;
+    event.kind = EventKind::RefundPaid;
+    event.businessDate = clerk.today;
+    event.agent = clerk.agent;
+    event.customer = customerKey;
+    event.amountOre = paying * kOrePerKrone;
+    journal.append(event, {Posting{drawerAccount(), -event.amountOre}, Posting{refundAccount(customerKey), event.amountOre}});
+    return {};
+}
+
 std::string payRefundInBooks(Journal& journal, const Clerk& atCounter, const std::string& customerKey,
                              std::optional<std::int64_t> amount) {
     const Clerk clerk = onOpenDay(journal, atCounter);
     std::string refused;
-    journal.write([&] {
-        const std::int64_t owed = -journal.accountSum(refundAccount(customerKey)) / kOrePerKrone;
-        if (owed <= 0) {
-            refused = "Kunden har ingenting til gode fra annullerte andelslag.";
-            return;
-        }
-        const std::int64_t paying = amount.value_or(owed);
-        if (paying < 1 || paying > owed) {
-            refused = "Beløpet " + kronerText(paying) + " må være fra kr 1 til det kunden har til gode, " + kronerText(owed) + ".";
-            return;
-        }
-        BookEvent event;
-        event.kind = EventKind::RefundPaid;
-        event.businessDate = clerk.today;
-        event.agent = clerk.agent;
-        event.customer = customerKey;
-        event.amountOre = paying * kOrePerKrone;
-        journal.append(event, {Posting{drawerAccount(), -event.amountOre}, Posting{refundAccount(customerKey), event.amountOre}});
-    });
+    journal.write([&] { refused = payRefundStep(journal, clerk, customerKey, amount); });
     return refused;
 }
 

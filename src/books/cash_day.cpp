@@ -218,6 +218,7 @@ DayReport dayReport(Journal& journal, const LedgerDate& from, const LedgerDate& 
         };
         switch (*what) {
             case EventKind::PaymentCash:
+            case EventKind::DebtPaid:
                 if (cash) cash->inOre += drawer;
                 report.cashInOre += drawer;
                 break;

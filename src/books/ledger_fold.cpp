@@ -79,6 +79,14 @@ void apply(Ledger& ledger, const BookEvent& event, const std::map<std::int64_t, 
             entry->paidOut = entry->paidOut.value_or(0) + amount;
             entry->paidOutOn = event.businessDate;
             return;
+        case EventKind::DebtPaid:  // the cash came back: what stands paid out is less by it
+            if (!entry) return;
+            entry->paidOut = entry->paidOut.value_or(0) - amount;
+            if (*entry->paidOut == 0) {
+                entry->paidOut.reset();
+                entry->paidOutOn.reset();
+            }
+            return;
         case EventKind::ResultConfirmed: {
             auto full = roundOf(event, "");
             if (!full) return;
@@ -170,6 +178,7 @@ std::string eventText(const BookEvent& event, const std::map<std::int64_t, std::
             break;
         }
         case EventKind::PayoutCash: text = "Utbetaling kontant for " + share + ": " + amount; break;
+        case EventKind::DebtPaid: text = "Gjeld betalt tilbake kontant for " + share + ": " + amount; break;
         case EventKind::ResultConfirmed: {
             auto full = roundOf(event, "");
             text = "Resultat godkjent: " + (full ? roundText(*full) : std::string("?"));

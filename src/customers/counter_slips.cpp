@@ -7,15 +7,21 @@
 namespace andel {
 namespace {
 
-// The heading, the agent and the syndicate every slip of the counter begins with.
-Slip slipHead(const std::string& heading, const AgentProfile& agent, const std::string& serialNumber,
-              const std::string& weekText, const std::string& couponType) {
+// The heading and the agent every slip of the counter begins with.
+Slip agentHead(const std::string& heading, const AgentProfile& agent) {
     Slip slip;
     slip.heading(heading);
     slip.text(trimBlanks(agent.companyName));
     slip.text(trimBlanks(agent.streetAddress) + ", " + trimBlanks(agent.postalAddress));
     slip.text("Telefon " + trimBlanks(agent.telephone));
     slip.rule();
+    return slip;
+}
+
+// The same, then the syndicate of a share's slip.
+Slip slipHead(const std::string& heading, const AgentProfile& agent, const std::string& serialNumber,
+              const std::string& weekText, const std::string& couponType) {
+    Slip slip = agentHead(heading, agent);
     slip.field("Serienummer:", serialNumber);
     slip.field("Spilleomgang:", weekText);
     slip.field("Kupong:", couponType);
@@ -97,6 +103,34 @@ Slip payoutSlipOf(const PayoutSlip& p) {
     slip.text(std::string(kSlipColumns, '_'));
     slip.space();
     slipFoot(slip, p.shareCode, p.printedOn);
+    return slip;
+}
+
+Slip settleUpSlipOf(const SettleUp& settle, const ShareEntry& customer, const AgentProfile& agent, const LedgerDate& on) {
+    Slip slip = agentHead("OPPGJØR MED KUNDE", agent);
+    buyerFields(slip, customer);
+    slip.field("Dato:", ledgerDateText(on));
+    slip.rule();
+    for (const SettleStep& step : settle.steps) {
+        if (step.kind == SettleStep::Kind::Refund) {
+            slip.field(settleStepText(step) + ":", kronerText(step.kroner));
+            continue;
+        }
+        slip.text(settleStepShare(step));
+        slip.field("  " + settleStepWhat(step) + ":", kronerText(step.kroner));
+    }
+    slip.rule();
+    slip.field("Kontant inn:", kronerText(settle.cashIn()));
+    slip.field("Kontant ut:", kronerText(settle.cashOut()));
+    const std::int64_t difference = settle.difference();
+    slip.total(difference > 0 ? "Kunden betaler:" : difference < 0 ? "Kunden får utbetalt:" : "Kontanter:",
+               kronerText(difference < 0 ? -difference : difference));
+    for (const std::string& line : settle.leftAlone) {
+        slip.space();
+        slip.text(line);
+    }
+    slip.space();
+    slip.text("Utskrevet " + ledgerDateText(on));
     return slip;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The slips handed over the counter, as receipt printer slips (printing/slip): the receipt
 // for a share ("Kvittering for andel") and the payout slip ("Utbetaling av gevinst"): who,
-// which share, the amount, the day and the share's code.
+// which share, the amount, the day and the share's code; and the slip of settling up.
 #include "books/ledger.h"
+#include "books/settle_up.h"
 #include "customers/receipt.h"
 #include "printing/slip.h"
 #include "settings/agent_profile.h"
@@ -28,5 +29,8 @@ struct PayoutSlip {
 std::string payoutSlipRefusal(const Ledger& ledger, int share);
 PayoutSlip payoutSlipOf(const Ledger& ledger, int share, const AgentProfile& agent, const LedgerDate& printedOn);
 Slip payoutSlipOf(const PayoutSlip& payout);
+
+// The one slip of settling up with a customer: every step, the cash each way and the difference.
+Slip settleUpSlipOf(const SettleUp& settle, const ShareEntry& customer, const AgentProfile& agent, const LedgerDate& on);
 
 }  // namespace andel

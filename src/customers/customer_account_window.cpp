@@ -104,6 +104,7 @@ Tkundekonto::Tkundekonto(Workspace workspace, Messages& messages, QWidget* paren
     undo_ = button("angrefrasaldo", "&Angre betaling fra saldo...");
     statement_ = button("kontoutskrift", "&Kontoutskrift...");
     refund_ = button("betaltilbake", "B&etal tilbake...");
+    settle_ = button("gjoropp", "&Gjør opp...");
     const auto dateField = [&](const char* name, const char* caption) {
         auto* label = new QLabel(QString::fromUtf8(caption));
         buttons->addWidget(label);
@@ -126,8 +127,12 @@ Tkundekonto::Tkundekonto(Workspace workspace, Messages& messages, QWidget* paren
     connect(undo_, &QPushButton::clicked, this, [this] { guardedStep(messages_, [this] { undoFromBalanceClicked(); }); });
     connect(statement_, &QPushButton::clicked, this, [this] { guardedStep(messages_, [this] { statementClicked(); }); });
     connect(refund_, &QPushButton::clicked, this, [this] { guardedStep(messages_, [this] { refundClicked(); }); });
+    connect(settle_, &QPushButton::clicked, this, [this] { guardedStep(messages_, [this] { settleClicked(); }); });
     printStatement_ = [this](QWidget* parent, const ShareEntry& who, const StatementPeriod& period) {
         printCustomerStatement(parent, workspace_, who, period, messages_);
+    };
+    printSettleSlip_ = [this](QWidget* parent, const SettleUp& settle, const ShareEntry& who) {
+        printSettleUpSlip(parent, workspace_, messages_, settle, who);
     };
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     connect(table_, &QTableWidget::currentCellChanged, this, [this] { render(); });
@@ -300,6 +305,42 @@ void Tkundekonto::refundClicked() {
         messages_.inform(refused);
     }
     reload(messages_);
+}
+
+void Tkundekonto::settleClicked() {
+    const std::string key = customerKeyOf(who_);
+    const auto preview = [&] {
+        Journal journal(workspace_, &messages_);
+        return settleUpPreview(journal, clerkOf(workspace_), key);
+    };
+    const SettleUp planned = preview();
+    if (!planned.steps.empty()) {
+        std::string question = "Gjøre opp med " + who_.name + "?\r";
+        for (const SettleStep& step : planned.steps) question += "\r" + settleStepText(step) + ": " + kronerText(step.kroner);
+        for (const std::string& line : planned.leftAlone) question += "\r\r" + line;
+        question += "\r\rKontant inn " + kronerText(planned.cashIn()) + ", kontant ut " + kronerText(planned.cashOut()) + ".\r" +
+                    settleDifferenceText(planned) + ".";
+        if (!messages_.show(Message{question, MessageButtons::YesNo, MessagePlacement::Centred, MessageIcon::None, 0, 0,
+                                    MessageDefault::No})) {
+            return;
+        }
+        // The question named these figures: when the books have changed since, nothing is done.
+        if (!(preview() == planned)) {
+            messages_.inform(std::string(kAccountChangedMeanwhile));
+            reload(messages_);
+            return;
+        }
+    }
+    // With nothing to settle the books say why, and record nothing.
+    Journal journal(workspace_, &messages_);
+    SettleUp done;
+    const std::string refused = settleUpInBooks(journal, clerkOf(workspace_), key, &done);
+    reload(messages_);
+    if (!refused.empty()) {
+        messages_.inform(refused);
+        return;
+    }
+    printSettleSlip_(this, done, who_);
 }
 
 void Tkundekonto::balanceStep(const std::string& question, const AccountShare& share, const BalanceStep& step) {

@@ -4,10 +4,13 @@
 // settle at the counter. An unpaid share is paid from the balance here ("Betal fra
 // saldo", with a Ja/Nei question), and such a payment undone; both change the ledgers
 // under the ledger lock and leave history lines. What a voiding left owed is paid back in
-// cash ("Betal tilbake", the amount typed). Opened from the register and from a
+// cash ("Betal tilbake", the amount typed). "Gjør opp" settles everything at once (unpaid
+// shares from the balance and in cash, winnings paid out, debts and refunds) after showing
+// each step and the cash each way, and prints one slip. Opened from the register and from a
 // share in the ledger window. What is recorded elsewhere is shown as soon as the books
 // are written, and a step asked about is not taken on figures that have changed since.
 #include "books/books_rules.h"
+#include "books/settle_up.h"
 #include "customers/customer_account.h"
 #include "customers/statement.h"
 #include "online/once_messages.h"
@@ -39,6 +42,9 @@ public:
     // (either end may be empty): by default the program's print choice.
     using StatementPrinter = std::function<void(QWidget* parent, const ShareEntry& who, const StatementPeriod& period)>;
     void setStatementPrinter(StatementPrinter printer) { printStatement_ = std::move(printer); }
+    // Prints the slip of a settlement just recorded: by default on the receipt printer.
+    using SettleSlipPrinter = std::function<void(QWidget* parent, const SettleUp& settle, const ShareEntry& who)>;
+    void setSettleSlipPrinter(SettleSlipPrinter printer) { printSettleSlip_ = std::move(printer); }
 
 private:
     // The buyer's account as the books hold it now; a damaged ledger is told to `told`.
@@ -51,6 +57,8 @@ private:
     void statementClicked();
     // Pays back in cash what a voiding left owed to the buyer: the amount typed, after a question.
     void refundClicked();
+    // Shows what settling up would do, asks, records it and prints the slip.
+    void settleClicked();
     // Asks the question, then pays or undoes the share from the balance under the ledger lock.
     using BalanceStep = std::string (*)(Journal&, const Clerk&, const std::string&, int);
     void balanceStep(const std::string& question, const AccountShare& share, const BalanceStep& step);
@@ -61,6 +69,7 @@ private:
     ShareEntry who_;
     CustomerAccount account_;
     StatementPrinter printStatement_;
+    SettleSlipPrinter printSettleSlip_;
 
     QLabel* buyer_;
     QTableWidget* table_;
@@ -72,6 +81,7 @@ private:
     QPushButton* undo_;
     QPushButton* statement_;
     QPushButton* refund_;
+    QPushButton* settle_;
     QLineEdit* from_;
     QLineEdit* to_;
     QLineEdit* asOf_;  // the day the statement's figures stand on; empty: now

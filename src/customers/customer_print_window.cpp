@@ -87,6 +87,22 @@ bool printOnReceiptPrinter(QWidget*, const Workspace& workspace, Messages& messa
     return true;
 }
 
+void printSettleUpSlip(QWidget* parent, const Workspace& workspace, Messages& messages, const SettleUp& settle,
+                       const ShareEntry& customer) {
+    constexpr std::string_view kRecorded = "Oppgjøret er registrert";
+    try {
+        const std::vector<Slip> slips{settleUpSlipOf(settle, customer, readAgentProfile(workspace).profile, todayLedgerDate())};
+        const bool cash = settle.cashIn() + settle.cashOut() > 0;
+        if (printOnReceiptPrinter(parent, workspace, messages, slips, cash, kRecorded)) return;
+        printThroughChoice(parent, slipDocument(slips, QStringLiteral("Oppgjør med kunde")),
+                           {QStringLiteral("Skriver ut oppgjøret"), QStringLiteral("Forhåndsvisning av oppgjøret"), "oppgjøret",
+                            QStringLiteral("oppgjor.pdf")},
+                           messages);
+    } catch (const IoError& error) {
+        messages.inform(std::string(error.what()) + "\r" + std::string(kRecorded) + ".");
+    }
+}
+
 void printCounterSlip(QWidget* parent, const Workspace& workspace, Messages& messages, const Ledger& ledger, int share,
                       bool payout) {
     try {

@@ -1,6 +1,7 @@
 #pragma once
 // The print commands of a customer's account and of a ledger's shares, for the windows'
 // buttons: each opens the program's print choice (preview, printer, PDF) over `parent`.
+#include "books/settle_up.h"
 #include "customers/statement.h"
 #include "platform/messages.h"
 #include "platform/workspace.h"
@@ -35,6 +36,11 @@ bool printOnReceiptPrinter(QWidget* parent, const Workspace& workspace, Messages
 // The slip of a counter step just recorded on the share: the receipt after a payment, the
 // payout slip after a payout; the drawer opens for the cash. Nothing while no receipt
 // printer is chosen.
+// The slip of settling up with a customer, on the receipt printer (the drawer opens when
+// cash changed hands), else through the print choice.
+void printSettleUpSlip(QWidget* parent, const Workspace& workspace, Messages& messages, const SettleUp& settle,
+                       const ShareEntry& customer);
+
 void printCounterSlip(QWidget* parent, const Workspace& workspace, Messages& messages, const Ledger& ledger, int share,
                       bool payout);
 

@@ -1,4 +1,4 @@
-// Random days of every money command (fixed seeds): after each step the books balance
+// Random days of every money command, settling up with a customer among them (fixed seeds): after each step the books balance
 // (every event's postings sum to zero, every account equals the fold of the events), a
 // refused command records nothing, the drawer equals the cash the recorded events moved and
 // what the day's report expects, no share is paid beyond its price, settlements are
@@ -6,6 +6,7 @@
 #include "books/books_check.h"
 #include "books/buyer_key.h"
 #include "books/cash_day.h"
+#include "books/settle_up.h"
 #include "books_fixture.h"
 
 #include <random>
@@ -36,7 +37,7 @@ protected:
             while (s.step()) {
                 const std::string kind = s.text(0), reversed = s.text(2);
                 const std::int64_t ore = s.integer(1);
-                if (kind == "payment_cash") cash += ore;
+                if (kind == "payment_cash" || kind == "debt_paid") cash += ore;
                 if (kind == "payout_cash" || kind == "refund_paid") cash -= ore;
                 if (kind == "cash_deposit") cash += ore;
                 if (kind == "cash_withdrawal") cash -= ore;
@@ -70,7 +71,7 @@ TEST_P(BooksPropertyTest, EveryStepBalancesAndARefusalRecordsNothing) {
         const std::string reason = pick(3) == 0 ? "rettelse" : "";
         const std::int64_t eventsBefore = eventCount(), lastId = lastEventId();
         std::string refused;
-        int command = pick(17);
+        int command = pick(18);
         int settlement = 0;
         switch (command) {
             case 0: case 1: refused = setBuyerInBooks(*journal, clerk, serial, share, BuyerChange{name, {}, {}, {}}, reason); break;
@@ -97,6 +98,18 @@ TEST_P(BooksPropertyTest, EveryStepBalancesAndARefusalRecordsNothing) {
                 break;
             }
             case 16: clerk.today = nextDay(clerk.today); break;
+            case 17: {  // settling up: the drawer moves by the difference, and nothing is left to settle
+                const std::string key = customerKeyOf(name, "", "");
+                SettleUp done;
+                refused = settleUpInBooks(*journal, clerk, key, &done);
+                if (!refused.empty()) {
+                    ASSERT_NE(refused.find("ingenting å gjøre opp"), std::string::npos) << refused;
+                    break;
+                }
+                ASSERT_EQ(cashMovedSince(lastId), done.difference() * kOrePerKrone);
+                ASSERT_NE(settleUpInBooks(*journal, clerk, key), "");
+                break;
+            }
         }
         SCOPED_TRACE("seed " + std::to_string(GetParam()) + " step " + std::to_string(step) + " command " +
                      std::to_string(command) + ": " + refused);

@@ -95,6 +95,29 @@ run "undo the balance payment" 0 ledger undo 1001 1 --betaling
 run "from balance with an amount" 2 ledger pay 1001 1 --fra-saldo --belop 5
 run "from balance for a share nobody bought" 1 ledger pay 1001 3 --fra-saldo
 
+# Settling up: Kari's win pays her two shares in 1001 as far as it goes and she pays the rest
+# in cash; her unpaid share 2 in 1000, whose result is confirmed, is left alone.
+rest=$((2 * price - part_digits))
+[ "$rest" -gt 0 ] || fail "the win $part_digits covers both shares at $price"
+if [ -z "${ANDEL_WINDOWS_CLI:-}" ] && command -v pdftotext >/dev/null; then slip="$work/oppgjor.pdf"; else slip=""; fi
+run "settle up" 0 customer settle --spillenummer 123456789 ${slip:+--pdf "$slip"}
+field() { awk -F"$tab" -v kind="$1" -v share="$2" '$1 == kind && $4 == share { gsub(/\./, "", $5); print $5 }' "$work/out"; }
+[ "$(field from-balance 1)" = "$price" ] || fail "settle: share 1 from the balance: $(cat "$work/out")"
+[ "$(field from-balance 2)" = "$((part_digits - price))" ] || fail "settle: share 2 from the balance: $(cat "$work/out")"
+[ "$(field cash-in 2)" = "$rest" ] || fail "settle: share 2 in cash: $(cat "$work/out")"
+grep -q "^left${tab}Andel 2 i serienummer 1000 mangler kr 584" "$work/out" || fail "settle: share 2 of 1000: $(cat "$work/out")"
+[ "$(sed -n 's/^customer-pays //p' "$work/out" | tr -d .)" = "$rest" ] || fail "settle: the difference: $(cat "$work/out")"
+"$cli" --dir "$dir" customer show --spillenummer 123456789 | grep -qx 'balance 0' || fail "settle: a balance is left"
+run "settle again" 1 customer settle --spillenummer 123456789
+grep -q "ingenting å gjøre opp" "$work/err" || fail "settle again: $(cat "$work/err")"
+run "settle with a period" 2 customer settle --spillenummer 123456789 --fra 01.01.2026
+if [ -n "$slip" ]; then
+    pdfinfo "$slip" | grep -Eq "^Page size: +227" || fail "settle slip width: $(pdfinfo "$slip" | grep 'Page size')"
+    pdftotext -layout "$slip" - >"$work/slip.txt"
+    grep -q "OPPGJØR MED KUNDE" "$work/slip.txt" && grep -q "betalt fra saldo" "$work/slip.txt" &&
+        grep -Eq "Kunden betaler: +kr " "$work/slip.txt" || fail "settle slip: $(cat "$work/slip.txt")"
+fi
+
 run "void" 0 ledger void 1000 --grunn prøve
 run "owing after voiding" 0 owing
 grep -q '^total ' "$work/out" && ! grep -q '1000' "$work/out" || fail "owing after voiding: $(cat "$work/out")"

@@ -1,7 +1,7 @@
 // The customers' side as the agent works it at the counter: a buyer's account opened from
 // the register by keyboard, a share paid from the balance of winnings (both ledgers
 // change), the sale closed from the ledger window with the agent holding what is unsold,
-// the list of who owes, the season by buyer and the sale's deadlines.
+// the list of who owes, the season by buyer and the sale's deadlines; settling up.
 #include "books/ledger_edit.h"
 #include "books/books_rules.h"
 #include "books/journal.h"
@@ -269,6 +269,50 @@ private slots:
             QCOMPARE(owed(), c.owedAfter);
         }
         QVERIFY(messages_.shown[0].defaultAnswer == MessageDefault::No);
+    }
+
+    // "Gjør opp" by keyboard: the question names every step and the cash; "Nei" records
+    // nothing; "Ja" records it all and prints the one slip; then nothing is left to settle.
+    void settlingUpByKeyboardShowsEveryStepAndPrintsOneSlip() {
+        Tkundekonto account(workspace(), messages_);
+        std::vector<SettleUp> slips;
+        account.setSettleSlipPrinter([&](QWidget*, const SettleUp& settle, const ShareEntry&) { slips.push_back(settle); });
+        account.showBuyer(kari());
+        account.show();
+        QApplication::setActiveWindow(&account);
+        QVERIFY(QTest::qWaitForWindowActive(&account));
+        const auto label = [&](const char* name) { return child<QLabel>(&account, name)->text(); };
+        child<QTableWidget>(&account, "konto")->setFocus();
+        QVERIFY(tabTo(&account, "gjoropp"));
+
+        messages_.answer = false;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(messages_.shown.size(), std::size_t{1});
+        const std::string question = messages_.shown[0].text;
+        QVERIFY2(question.starts_with("Gjøre opp med Kari Nordmann?") &&
+                     question.find("Andel 2 i 1001, UKE 49 -2026: betalt fra saldo: kr 150") != std::string::npos &&
+                     question.find("Andel 1 i 1000, UKE 48 -2026: gevinst utbetalt: kr 250") != std::string::npos &&
+                     question.ends_with("Kunden får utbetalt kr 250."),
+                 question.c_str());
+        QVERIFY(messages_.shown[0].defaultAnswer == MessageDefault::No);
+        QCOMPARE(label("saldo"), QStringLiteral("kr 400"));
+        QVERIFY(slips.empty());
+
+        messages_.answer = true;
+        messages_.shown.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(messages_.shown.size(), std::size_t{1});  // the question only
+        QCOMPARE(slips.size(), std::size_t{1});
+        QCOMPARE(slips[0].difference(), -250);
+        QCOMPARE(label("saldo"), QStringLiteral("kr 0"));
+        QCOMPARE(label("ubetalt"), QStringLiteral("kr 0"));
+        QCOMPARE(stored("1000").entries[0].paidOut, std::optional<std::int64_t>(400));
+
+        messages_.shown.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(messages_.shown.size(), std::size_t{1});
+        QVERIFY2(messages_.shown[0].text.starts_with("Det er ingenting å gjøre opp"), messages_.shown[0].text.c_str());
+        QCOMPARE(slips.size(), std::size_t{1});
     }
 
     void closingTheSaleGivesTheUnsoldSharesToTheAgent() {

@@ -1,6 +1,7 @@
 #pragma once
 // The subcommands of andelstipp-cli.
 #include "books/cash_day.h"
+#include "books/settle_up.h"
 #include "cli_support.h"
 
 #include <string>
@@ -34,6 +35,8 @@ int runCustomerStatement(const Arguments& args, Context& context), runReceipt(co
 int runBooks(const Arguments& args, Context& context), runDay(const Arguments& args, Context& context);
 // The settlement's report as a PDF: A4 pages, or one receipt printer slip.
 int writeDayReportPdf(const std::string& file, const DayReport& report, bool slip, Context& context);
+// The slip of settling up with a customer, as an 80 mm PDF page.
+int writeSettleUpSlipPdf(const std::string& file, const SettleUp& settle, const ShareEntry& customer, Context& context);
 int runShare(const Arguments& args, Context& context), runPayoutSlip(const Arguments& args, Context& context);
 
 }  // namespace andel::cli

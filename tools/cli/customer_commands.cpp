@@ -4,6 +4,7 @@
 #include "books/ledger_edit.h"
 #include "books/books_rules.h"
 #include "books/journal.h"
+#include "books/settle_up.h"
 #include "books/ledger_store.h"
 #include "accounts/accounts_report.h"
 #include "commands.h"
@@ -68,6 +69,44 @@ int refund(const Arguments& args, Context& context) {
     return 1;
 }
 
+const char* stepWord(SettleStep::Kind kind) {
+    switch (kind) {
+        case SettleStep::Kind::FromBalance: return "from-balance";
+        case SettleStep::Kind::CashIn: return "cash-in";
+        case SettleStep::Kind::Payout: return "payout";
+        case SettleStep::Kind::DebtPaid: return "debt-paid";
+        case SettleStep::Kind::Refund: return "refund";
+    }
+    return "";
+}
+
+// Sets what the customer owes against what they are owed; the difference in cash.
+int settle(const Arguments& args, Context& context) {
+    args.expectPositionals(1, 2);
+    const std::optional<Tkunderec> customer = chosenCustomer(args, "customer settle", context);
+    if (!customer) return 1;
+    const ShareEntry who = buyerOf(*customer);
+    Journal journal(context.workspace, &context.messages);
+    SettleUp done;
+    const std::string refused = settleUpInBooks(journal, clerkOf(context.workspace), customerKeyOf(*customer), &done);
+    if (!refused.empty()) {
+        context.messages.inform(refused);
+        return 1;
+    }
+    for (const SettleStep& step : done.steps) {
+        printFields(context.out, {stepWord(step.kind), step.serial, step.serial.empty() ? "" : weekText(step.week),
+                                  step.share ? std::to_string(step.share) : "", formatAmount(step.kroner)});
+    }
+    for (const std::string& line : done.leftAlone) printFields(context.out, {"left", line});
+    context.out << "cash-in " << formatAmount(done.cashIn()) << '\n' << "cash-out " << formatAmount(done.cashOut()) << '\n';
+    const std::int64_t difference = done.difference();
+    if (difference > 0) context.out << "customer-pays " << formatAmount(difference) << '\n';
+    else if (difference < 0) context.out << "customer-is-paid " << formatAmount(-difference) << '\n';
+    else context.out << "no-cash 0\n";
+    if (const auto pdf = args.option("--pdf")) return writeSettleUpSlipPdf(*pdf, done, who, context);
+    return 0;
+}
+
 int list(const Arguments& args, Context& context) {
     args.expectPositionals(1, 1);
     const std::vector<Ledger> ledgers = readableLedgers(context);
@@ -104,11 +143,18 @@ int show(const Arguments& args, Context& context) {
 }  // namespace
 
 int runCustomer(const Arguments& args, Context& context) {
-    if (args.positionals().empty()) throw UsageError("customer needs list, show, history, refund or statement");
+    if (args.positionals().empty()) throw UsageError("customer needs list, show, history, refund, settle or statement");
     const std::string& verb = args.positionals()[0];
     if (verb == "list") {
         if (args.option("--spillenummer")) throw UsageError("option --spillenummer does not belong to customer list");
         return list(args, context);
+    }
+    if (verb == "settle") {
+        for (const char* name : {"--fra", "--til", "--per", "--belop"}) {
+            if (args.option(name)) throw UsageError(std::string("option ") + name + " does not belong to customer settle");
+        }
+        if (const auto pdf = args.option("--pdf"); pdf && pdf->empty()) throw UsageError("--pdf needs a file name");
+        return settle(args, context);
     }
     if (verb != "statement") {
         for (const char* name : {"--pdf", "--fra", "--til", "--per"}) {

@@ -63,6 +63,7 @@ const std::vector<Command>& commands() {
          "andelstipp-cli customer show ROW|--spillenummer N\n"
          "andelstipp-cli customer history ROW|--spillenummer N\n"
          "andelstipp-cli customer refund ROW|--spillenummer N [--belop N]\n"
+         "andelstipp-cli customer settle ROW|--spillenummer N [--pdf FILE]\n"
          "andelstipp-cli customer statement ROW|--spillenummer N --pdf FILE [--fra DD.MM.YYYY] [--til DD.MM.YYYY]\n"
          "                                   [--per DD.MM.YYYY]\n"
          "  Each register customer's shares across the ledgers that are not voided (ROW as `register\n"
@@ -71,7 +72,10 @@ const std::vector<Command>& commands() {
          "  (confirmed winnings not yet paid out less prices not yet paid); statement writes the\n"
          "  customer's statement (\"Kontoutskrift\") as an A4 PDF: the shares whose round is played\n"
          "  from --fra to --til (both included, either left open), each with the balance after it;\n"
-         "  --per gives the figures as they stood at the end of that day.",
+         "  --per gives the figures as they stood at the end of that day; settle pays the customer's\n"
+         "  unpaid shares from their balance, the rest in cash, pays out what is left of their winnings\n"
+         "  or takes back a debt, pays back what a voiding left owed, and prints each step and the cash\n"
+         "  each way (--pdf: the slip as an 80 mm page).",
          runCustomer, {"--spillenummer", "--pdf", "--fra", "--til", "--per", "--belop"}, {}},
         {"receipt",
          "andelstipp-cli receipt SERIAL SHARE[,SHARE...] --pdf FILE [--slip]\n"

@@ -92,6 +92,13 @@ int runPayoutSlip(const Arguments& args, Context& context) {
     return 0;
 }
 
+int writeSettleUpSlipPdf(const std::string& file, const SettleUp& settle, const ShareEntry& customer, Context& context) {
+    const std::vector<Slip> slips{settleUpSlipOf(settle, customer, readAgentProfile(context.workspace).profile, todayLedgerDate())};
+    const auto application = guiApplication();
+    writeDocumentPdf(QString::fromStdString(file), slipDocument(slips, QStringLiteral("Oppgjør med kunde")));
+    return 0;
+}
+
 int writeDayReportPdf(const std::string& file, const DayReport& report, bool slip, Context& context) {
     const std::string agent = dayReportAgent(context.workspace);
     const auto application = guiApplication();

@@ -21,5 +21,8 @@ int runPayoutSlip(const Arguments&, Context&) { return needsDesktopProgram("payo
 int writeDayReportPdf(const std::string&, const DayReport&, bool, Context&) {
     return needsDesktopProgram("day show --pdf", "the settlement");
 }
+int writeSettleUpSlipPdf(const std::string&, const SettleUp&, const ShareEntry&, Context&) {
+    return needsDesktopProgram("customer settle --pdf", "the slip (the settlement itself is recorded)");
+}
 
 }  // namespace andel::cli
