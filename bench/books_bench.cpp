@@ -1,14 +1,16 @@
 // The books of ten busy years: 5.000 syndicates of 50 shares, 20.000 customers and close to a
 // million events (buyers, payments, the result, payouts, undone and paid again), made once
-// in one transaction. Targets: a ledger and a customer's account within 50 ms, who owes
-// and the season within 200 ms, one change (checks, write, commit with its sync) within
-// 20 ms, and 500 ledger files of the old kind brought in within 5 s.
+// in one transaction. Targets: a ledger and a customer's account within 50 ms, what settling
+// up with a customer would do within 100 ms, who owes and the season within 200 ms, one
+// change (checks, write, commit with its sync) within 20 ms, and 500 ledger files of the old
+// kind brought in within 5 s.
 // ANDEL_BOOKS_BENCH_SYNDICATES sets a smaller number for a quick look.
 #include "accounts/season.h"
 #include "books/books_rules.h"
 #include "books/buyer_key.h"
 #include "books/journal.h"
 #include "books/ledger_in_hand.h"
+#include "books/settle_up.h"
 #include "books/old_ledger_files.h"
 #include "customers/customer_account.h"
 #include "workbench/recompute.h"
@@ -121,6 +123,19 @@ void BM_CustomerAccount(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CustomerAccount)->Unit(benchmark::kMillisecond);
+
+// What settling up with a customer would do, as Kundekonto asks before it records: every
+// step taken in a transaction that is rolled back (target: 100 ms).
+void BM_SettleUpPreview(benchmark::State& state) {
+    const std::string key = customerKeyOf(customerName(4242), "", "");
+    const Clerk clerk = clerkOf(books());
+    for (auto _ : state) {
+        Journal journal(books());
+        const SettleUp settle = settleUpPreview(journal, clerk, key);
+        if (settle.steps.empty()) state.SkipWithError("nothing to settle");
+    }
+}
+BENCHMARK(BM_SettleUpPreview)->Unit(benchmark::kMillisecond);
 
 void BM_WhoOwes(benchmark::State& state) {
     for (auto _ : state) {
