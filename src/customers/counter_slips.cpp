@@ -34,8 +34,8 @@ void slipFoot(Slip& slip, const std::string& shareCode, const LedgerDate& printe
     slip.text("Utskrevet " + ledgerDateText(printedOn));
 }
 
-void buyerFields(Slip& slip, const ShareEntry& buyer) {
-    slip.field("Kjøper:", buyer.name);
+void buyerFields(Slip& slip, const ShareEntry& buyer, const char* caption = "Kjøper:") {
+    slip.field(caption, buyer.name);
     if (!buyer.telephone.empty()) slip.field("Telefon:", buyer.telephone);
     if (!buyer.playerNumber.empty()) slip.field("Spillenummer:", buyer.playerNumber);
 }
@@ -108,7 +108,7 @@ Slip payoutSlipOf(const PayoutSlip& p) {
 
 Slip settleUpSlipOf(const SettleUp& settle, const ShareEntry& customer, const AgentProfile& agent, const LedgerDate& on) {
     Slip slip = agentHead("OPPGJØR MED KUNDE", agent);
-    buyerFields(slip, customer);
+    buyerFields(slip, customer, "Kunde:");
     slip.field("Dato:", ledgerDateText(on));
     slip.rule();
     for (const SettleStep& step : settle.steps) {
