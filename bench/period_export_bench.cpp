@@ -2,7 +2,7 @@
 // from the books and written whole). The books are made once through the rules: three
 // syndicates a week of 80 shares, each share sold and paid in cash, the result confirmed a
 // week later and every fourth share paid out, change money put in and the day settled every
-// day; about 28.000 events with their postings and 365 settlements.
+// day: 29.241 events (70.163 lines with their postings), 614 accounts and 365 settlements.
 #include "accounts/books_export.h"
 #include "books/books_rules.h"
 #include "books/cash_day.h"

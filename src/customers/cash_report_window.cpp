@@ -143,6 +143,13 @@ void Tkasserapport::render() {
     lines_->resizeRowsToContents();
 }
 
+// Rows sized before the window was first laid out wrap against a narrow column: sized again
+// at the width the agent sees.
+void Tkasserapport::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    lines_->resizeRowsToContents();
+}
+
 void Tkasserapport::print(bool slip) { printDayReport(this, workspace_, report_, slip, messages_); }
 
 Tkasserapport& showCashReport(QWidget* owner, const Workspace& workspace, Messages& messages, int settlement) {

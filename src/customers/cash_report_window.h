@@ -24,6 +24,9 @@ public:
     void showSettlement(int number);
     const DayReport& report() const { return report_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void dayChanged();
     void showDay(const LedgerDate& day);
