@@ -56,19 +56,17 @@ BooksPeriod booksPeriod(Journal& journal, const std::optional<LedgerDate>& from,
 std::vector<Month> periodMonths(const BooksPeriod& period) {
     std::optional<Month> first = period.from ? std::optional(monthOf(*period.from)) : std::nullopt;
     std::optional<Month> last = period.to ? std::optional(monthOf(*period.to)) : std::nullopt;
-    if (!period.lines.empty()) {
-        if (!first) first = monthOf(period.lines.front().on);
-        if (!last) last = monthOf(period.lines.back().on);
+    // The lines come in the order recorded, not always in the order of their days: an open
+    // end reaches the earliest and the latest day among them.
+    for (const BooksLine& line : period.lines) {
+        const Month month = monthOf(line.on);
+        if (!period.from) first = first ? std::min(*first, month) : month;
+        if (!period.to) last = last ? std::max(*last, month) : month;
     }
-    if (!first && last) first = last;
-    if (first && !last) last = first;
+    if (!first) first = last;
+    if (!last) last = first;
     std::vector<Month> months;
     if (!first) return months;
-    // Lines are in the order recorded: a day's own sheet takes a correction dated earlier too.
-    for (const BooksLine& line : period.lines) {
-        first = std::min(*first, monthOf(line.on));
-        last = std::max(*last, monthOf(line.on));
-    }
     for (Month m = *first; m <= *last; m = m.month == 12 ? Month{m.year + 1, 1} : Month{m.year, m.month + 1}) months.push_back(m);
     return months;
 }

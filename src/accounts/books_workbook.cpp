@@ -4,9 +4,12 @@
 
 #include "accounts/accounts_xlsx.h"
 #include "accounts/settlement_table.h"
+#include "platform/io_error.h"
 
 namespace andel {
 namespace {
+
+constexpr std::size_t kMostMonthSheets = 600;
 
 std::string periodText(const BooksPeriod& period) {
     return (period.from ? ledgerDateText(*period.from) : std::string("første hendelse")) + " – " +
@@ -49,8 +52,16 @@ WorkbookSheet monthSheet(const BooksPeriod& period, const Month& month) {
 }  // namespace
 
 void writeBooksWorkbook(const std::filesystem::path& file, const BooksPeriod& period) {
+    const std::vector<Month> months = periodMonths(period);
+    // Fifty years of sheets is more than a spreadsheet is read by (and more than the books
+    // have, unless a day of them is damaged).
+    if (months.size() > kMostMonthSheets) {
+        throw IoError("Perioden " + periodText(period) + " går over " + std::to_string(months.size()) +
+                      " måneder: arbeidsboken har ett ark per måned og tar høyst " + std::to_string(kMostMonthSheets) +
+                      ". Velg en kortere periode.");
+    }
     std::vector<WorkbookSheet> sheets = {accountSheet(period), settlementSheet(period.settlements)};
-    for (const Month& month : periodMonths(period)) sheets.push_back(monthSheet(period, month));
+    for (const Month& month : months) sheets.push_back(monthSheet(period, month));
     writeWorkbookSheets(file, sheets);
 }
 

@@ -113,6 +113,8 @@ settled = list(book["Dagsoppgjør"].iter_rows(values_only=True))
 assert settled[1][0] == 1 and settled[1][5] == -10, settled
 PY
 run "books export backwards" 2 books export --xlsx "$work/a.xlsx" --fra 02.01.2026 --til 01.01.2026
+run "a workbook of 612 months" 1 books export --xlsx "$work/a.xlsx" --fra 01.01.1950 --til 31.12.2000
+grep -q "går over 612 måneder" "$work/err" && [ ! -e "$work/a.xlsx" ] || fail "612 months: $(cat "$work/err")"
 
 # The settlement on paper, A4 and as a receipt printer slip (80 mm = 227 points wide).
 if [ -z "${ANDEL_WINDOWS_CLI:-}" ] && command -v pdftotext >/dev/null; then
