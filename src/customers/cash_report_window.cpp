@@ -66,9 +66,17 @@ Tkasserapport::Tkasserapport(Workspace workspace, Messages& messages, QWidget* p
     connect(a4, &QPushButton::clicked, this, [this] { guardedStep(messages_, [this] { print(false); }); });
     connect(slip, &QPushButton::clicked, this, [this] { guardedStep(messages_, [this] { print(true); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    connect(day_, &QLineEdit::editingFinished, this, [this] { guardedStep(messages_, [this] { dayChanged(); }); });
+    // Enter asks for the day typed; the keyboard taken elsewhere (Tab, a button) takes a good
+    // date without a word and puts back the one shown otherwise; a window being hidden asks nothing.
+    connect(day_, &QLineEdit::editingFinished, this, [this] {
+        if (isVisible()) guardedStep(messages_, [this] { dayChanged(day_->hasFocus()); });
+    });
     resize(520, 520);
 }
+
+// The dialog's own destructor hides it, which takes the keyboard from the date: by then this
+// window is gone, and nothing may answer that.
+Tkasserapport::~Tkasserapport() { day_->blockSignals(true); }
 
 void Tkasserapport::showOpenDays() {
     Journal journal(workspace_, &messages_);
@@ -91,33 +99,32 @@ void Tkasserapport::showSettlement(int number) {
     render();
 }
 
-// A date typed and left (Enter or Tab): that day's report, unless it is the one shown.
-void Tkasserapport::dayChanged() {
+// A date typed and left: that day's report, unless it is the one shown.
+void Tkasserapport::dayChanged(bool asked) {
     const std::string typed = day_->text().trimmed().toStdString();
     if (QString::fromStdString(typed) == shownDay_) return;
     const auto day = parseLedgerDate(typed);
-    if (!day) {
-        messages_.inform(typed.empty() ? "Skriv datoen som DD.MM.ÅÅÅÅ." : badDateMessage(typed));
-        day_->setFocus();
-        day_->selectAll();
+    std::string refused;
+    if (!day) refused = typed.empty() ? "Skriv datoen som DD.MM.ÅÅÅÅ." : badDateMessage(typed);
+    if (day) {
+        Journal journal(workspace_, &messages_);
+        const LedgerDate today = todayLedgerDate();
+        AskedDayReport report = journal.read([&] { return askedDayReport(journal, *day, today); });
+        if (report.report) {
+            report_ = std::move(*report.report);
+            shownDay_ = QString::fromStdString(ledgerDateText(*day));
+            render();
+            return;
+        }
+        refused = report.refused;
+    }
+    if (!asked) {
+        day_->setText(shownDay_);
         return;
     }
-    showDay(*day);
-}
-
-void Tkasserapport::showDay(const LedgerDate& day) {
-    Journal journal(workspace_, &messages_);
-    const LedgerDate today = todayLedgerDate();
-    const AskedDayReport asked = journal.read([&] { return askedDayReport(journal, day, today); });
-    if (!asked.report) {
-        messages_.inform(asked.refused);  // what was typed stays, to be put right
-        day_->setFocus();
-        day_->selectAll();
-        return;
-    }
-    report_ = *asked.report;
-    shownDay_ = QString::fromStdString(ledgerDateText(day));
-    render();
+    messages_.inform(refused);  // what was typed stays, to be put right
+    day_->setFocus();
+    day_->selectAll();
 }
 
 void Tkasserapport::render() {

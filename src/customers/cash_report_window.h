@@ -19,6 +19,7 @@ class Tkasserapport : public QDialog {
     Q_OBJECT
 public:
     Tkasserapport(Workspace workspace, Messages& messages, QWidget* parent = nullptr);
+    ~Tkasserapport() override;
 
     void showOpenDays();
     void showSettlement(int number);
@@ -28,8 +29,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void dayChanged();
-    void showDay(const LedgerDate& day);
+    void dayChanged(bool asked);
     void render();
     void print(bool slip);
 

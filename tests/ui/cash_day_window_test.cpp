@@ -229,6 +229,18 @@ private slots:
         QVERIFY2(lines.contains(QStringLiteral("Inngående kasse kr 146")), qPrintable(lines.join(QLatin1Char('|'))));
         QVERIFY2(lines.contains(QStringLiteral("Innskudd: veksel kr 500")), qPrintable(lines.join(QLatin1Char('|'))));
         QCOMPARE(messages.shown.size(), std::size_t{2});
+
+        // Tab takes a good date as Enter does; a date half typed when the window is closed is
+        // not asked for: closed without a word.
+        press(focused(), Qt::Key_D, Qt::AltModifier);
+        QTest::keyClicks(focused(), dateText(yesterday));
+        press(focused(), Qt::Key_Tab);
+        QCOMPARE(report->windowTitle(), "Kasserapport " + dateText(yesterday));
+        press(focused(), Qt::Key_D, Qt::AltModifier);
+        QTest::keyClicks(focused(), QStringLiteral("3"));
+        press(focused(), Qt::Key_L, Qt::AltModifier);
+        QTRY_VERIFY(!report->isVisible());
+        QCOMPARE(messages.shown.size(), std::size_t{2});
     }
 
     void thePeriodIsWrittenFromTheMenuByKeyboard() {
