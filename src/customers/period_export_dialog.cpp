@@ -32,7 +32,8 @@ Tperiodeeksport::Tperiodeeksport(Workspace workspace, Messages& messages, QWidge
     setWindowTitle(QStringLiteral("Periode for regnskapsføreren"));
     auto* layout = new QVBoxLayout(this);
     auto* about = new QLabel(QStringLiteral("Arbeidsbok med kontoene, dagsoppgjørene og ett ark per måned\n"
-                                            "med hver hendelse og dens posteringer."));
+                                            "med hver hendelse og dens posteringer. En tom dato tar med\n"
+                                            "alt fra første eller til siste hendelse."));
     layout->addWidget(about);
     auto* form = new QFormLayout;
     const LedgerDate today = todayLedgerDate();
