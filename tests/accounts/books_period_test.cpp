@@ -120,6 +120,7 @@ TEST_F(BooksPeriodTest, TheCsvIsOneTableWithEachSettlementOnce) {
     EXPECT_EQ(joined(settled[1]), "2;01.12.2026;01.12.2026;490;490;0;BG 123 456 789;");
 }
 
+#ifndef _WIN32
 // The workbook as openpyxl reads it: a line "sheet NAME", then "row" and its cells, a number
 // as "n:VALUE", a date as "date:DD.MM.YYYY", a formula as its text.
 struct ReadSheet {
@@ -161,9 +162,6 @@ std::int64_t oreOfCell(const std::string& cell) {
 }
 
 TEST_F(BooksPeriodTest, TheWorkbookHasASheetPerMonthAndTotalsThatAreTheSheetsSums) {
-#ifdef _WIN32
-    GTEST_SKIP() << "the workbook is read back by the build machine's Python (openpyxl), which Windows has not";
-#else
     const BooksPeriod all = period(LedgerDate{1, 10, 2026}, LedgerDate{31, 1, 2027});
     const auto file = dir.file("periode.xlsx");
     writeBooksWorkbook(file, all);
@@ -221,8 +219,12 @@ TEST_F(BooksPeriodTest, TheWorkbookHasASheetPerMonthAndTotalsThatAreTheSheetsSum
                                                     "BG 123 456 789", "mangler en tier"}));
     EXPECT_EQ(settled[2][0], "n:2");
     EXPECT_EQ(settled[3][5], "=SUM(F2:F3)");
-#endif
 }
+#else
+TEST_F(BooksPeriodTest, TheWorkbookHasASheetPerMonthAndTotalsThatAreTheSheetsSums) {
+    GTEST_SKIP() << "the workbook is read back by the build machine's Python (openpyxl), which Windows has not";
+}
+#endif
 
 }  // namespace
 }  // namespace andel::test
