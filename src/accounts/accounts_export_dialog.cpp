@@ -44,19 +44,28 @@ AccountsExportChooser accountsExportDialog(QWidget* parent) {
     };
 }
 
-void exportAccounts(const QString& suggested, const AccountsExportChooser& choose, const AccountsExportWriters& write,
+AccountsExportChooser workbookExportDialog(QWidget* parent) {
+    return [parent](const QString& suggested) -> std::optional<AccountsExportChoice> {
+        const QString file = QFileDialog::getSaveFileName(parent, QStringLiteral("Lagre arbeidsboken"), suggested, kWorkbookFilter);
+        if (file.isEmpty()) return std::nullopt;
+        return choiceOf(file.endsWith(kCsvEnding, Qt::CaseInsensitive) ? file + kWorkbookEnding : file, true);
+    };
+}
+
+bool exportAccounts(const QString& suggested, const AccountsExportChooser& choose, const AccountsExportWriters& write,
                     Messages& messages) {
     const std::optional<AccountsExportChoice> choice = choose(suggested);
-    if (!choice) return;
+    if (!choice) return false;
     const std::filesystem::path file = std::filesystem::absolute(std::filesystem::path(choice->file.toStdU16String()));
     try {
         if (choice->workbook) write.workbook(file);
         else replaceFile(file, write.csv());
     } catch (const IoError& error) {
         messages.inform("Eksporten ble ikke lagret.\r" + std::string(error.what()) + whyNot(file));
-        return;
+        return false;
     }
     messages.inform("Lagret i\r" + pathText(file));
+    return true;
 }
 
 }  // namespace andel

@@ -22,6 +22,8 @@ struct AccountsExportChoice {
 // By default a save dialog offering both kinds; nothing when the agent cancels.
 using AccountsExportChooser = std::function<std::optional<AccountsExportChoice>(const QString& suggested)>;
 AccountsExportChooser accountsExportDialog(QWidget* parent);
+// A save dialog for a workbook alone (a name without ".xlsx" gets it).
+AccountsExportChooser workbookExportDialog(QWidget* parent);
 
 // The two ways of writing one export.
 struct AccountsExportWriters {
@@ -29,8 +31,8 @@ struct AccountsExportWriters {
     std::function<void(const std::filesystem::path&)> workbook;
 };
 
-// Asks for the file (`suggested` without its ending) and writes it.
-void exportAccounts(const QString& suggested, const AccountsExportChooser& choose, const AccountsExportWriters& write,
+// Asks for the file (`suggested` without its ending) and writes it; true when written.
+bool exportAccounts(const QString& suggested, const AccountsExportChooser& choose, const AccountsExportWriters& write,
                     Messages& messages);
 
 }  // namespace andel

@@ -6,6 +6,8 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 namespace andel {
@@ -38,6 +40,11 @@ public:
         format_set_num_format(boldKroner_, "#,##0 \"kr\"");
         percent_ = workbook_add_format(book_);
         format_set_num_format(percent_, "0.0");
+        kronerOre_ = workbook_add_format(book_);
+        format_set_num_format(kronerOre_, "#,##0.00 \"kr\"");
+        boldKronerOre_ = workbook_add_format(book_);
+        format_set_bold(boldKronerOre_);
+        format_set_num_format(boldKronerOre_, "#,##0.00 \"kr\"");
     }
     ~Workbook() {
         if (book_) workbook_close(book_);
@@ -52,6 +59,8 @@ public:
     lxw_format* bold() { return bold_; }
     lxw_format* boldKroner() { return boldKroner_; }
     lxw_format* percent() { return percent_; }
+    lxw_format* kronerOre() { return kronerOre_; }
+    lxw_format* boldKronerOre() { return boldKronerOre_; }
 
     // Closes the workbook and puts it in place of the destination in one step.
     void finish() {
@@ -68,7 +77,7 @@ public:
 private:
     std::filesystem::path file_, temporary_;
     lxw_workbook* book_;
-    lxw_format *kroner_, *date_, *bold_, *boldKroner_, *percent_;
+    lxw_format *kroner_, *date_, *bold_, *boldKroner_, *percent_, *kronerOre_, *boldKronerOre_;
 };
 
 void text(lxw_worksheet* sheet, int row, int column, const std::string& value, lxw_format* format = nullptr) {
@@ -91,6 +100,39 @@ void formula(lxw_worksheet* sheet, int row, int column, const std::string& value
 
 void heading(lxw_worksheet* sheet, const Fields& captions, lxw_format* bold) {
     for (std::size_t c = 0; c < captions.size(); ++c) text(sheet, 0, static_cast<int>(c), captions[c], bold);
+}
+
+// "1.234,50", "-10", "0,05": kroner grouped by ".", øre after ","; nothing else.
+std::optional<std::int64_t> oreOfFigure(std::string_view figure) {
+    const bool negative = !figure.empty() && figure[0] == '-';
+    if (negative) figure.remove_prefix(1);
+    const std::size_t comma = figure.find(',');
+    const auto kroner = parseWholeKroner(figure.substr(0, comma));
+    if (!kroner) return std::nullopt;
+    std::int64_t ore = *kroner * kOrePerKrone;
+    if (comma != std::string_view::npos) {
+        const std::string_view part = figure.substr(comma + 1);
+        if (part.size() != 2 || !std::isdigit(static_cast<unsigned char>(part[0])) || !std::isdigit(static_cast<unsigned char>(part[1]))) {
+            return std::nullopt;
+        }
+        ore += (part[0] - '0') * 10 + (part[1] - '0');
+    }
+    return negative ? -ore : ore;
+}
+
+// A cell of a typed column; a text that is not of the column's kind is kept as text.
+void cell(Workbook& book, lxw_worksheet* sheet, int row, int column, CellKind kind, const std::string& value, bool withOre) {
+    if (value.empty()) return;
+    if (kind == CellKind::Kroner) {
+        if (const auto ore = oreOfFigure(value)) {
+            return number(sheet, row, column, static_cast<double>(*ore) / kOrePerKrone, withOre ? book.kronerOre() : book.kroner());
+        }
+    } else if (kind == CellKind::Date) {
+        if (const auto on = parseLedgerDate(value)) return date(sheet, row, column, on, book.date());
+    } else if (kind == CellKind::Number && value.size() < 16 && value.find_first_not_of("0123456789") == std::string::npos) {
+        return number(sheet, row, column, static_cast<double>(std::stoll(value)), nullptr);
+    }
+    text(sheet, row, column, value);
 }
 
 }  // namespace
@@ -194,27 +236,51 @@ void writeSeasonWorkbook(const std::filesystem::path& file, const Season& season
 
 void writeTableWorkbook(const std::filesystem::path& file, const std::string& sheetName,
                         const std::vector<WorkbookColumn>& columns, const std::vector<Fields>& rows) {
+    WorkbookSheet sheet{sheetName, {}, rows, {}};
+    for (const WorkbookColumn& c : columns) sheet.columns.push_back({c.caption, c.kroner ? CellKind::Kroner : CellKind::Text, c.width, c.kroner});
+    writeWorkbookSheets(file, {sheet});
+}
+
+void writeWorkbookSheets(const std::filesystem::path& file, const std::vector<WorkbookSheet>& sheets) {
     Workbook book(file);
-    lxw_worksheet* sheet = workbook_add_worksheet(book.book(), sheetName.c_str());
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-        const auto column = static_cast<lxw_col_t>(c);
-        text(sheet, 0, static_cast<int>(c), columns[c].caption, book.bold());
-        worksheet_set_column(sheet, column, column, columns[c].width, nullptr);
-    }
-    int row = 1;
-    for (const Fields& fields : rows) {
-        for (std::size_t c = 0; c < columns.size() && c < fields.size(); ++c) {
-            if (columns[c].kroner && !fields[c].empty()) {
-                number(sheet, row, static_cast<int>(c), static_cast<double>(parseAmount(fields[c])), book.kroner());
-            } else {
-                text(sheet, row, static_cast<int>(c), fields[c]);
+    for (const WorkbookSheet& s : sheets) {
+        lxw_worksheet* sheet = workbook_add_worksheet(book.book(), s.name.c_str());
+        if (!sheet) throw IoError("Kan ikke lage arkfanen " + s.name + " i arbeidsboken " + pathText(file) + ".");
+        // A kroner column shows øre only when one of its amounts has any.
+        std::vector<bool> withOre(s.columns.size(), false);
+        for (const Fields& fields : s.rows) {
+            for (std::size_t c = 0; c < s.columns.size() && c < fields.size(); ++c) {
+                const auto ore = s.columns[c].kind == CellKind::Kroner ? oreOfFigure(fields[c]) : std::nullopt;
+                if (ore && *ore % kOrePerKrone != 0) withOre[c] = true;
             }
         }
-        ++row;
-    }
-    text(sheet, row, 0, "Sum", book.bold());
-    for (std::size_t c = 0; c < columns.size() && row > 1; ++c) {
-        if (columns[c].kroner) formula(sheet, row, static_cast<int>(c), "=SUM(" + range(static_cast<int>(c), 1, row - 1) + ")", book.boldKroner());
+        for (std::size_t c = 0; c < s.columns.size(); ++c) {
+            const auto column = static_cast<lxw_col_t>(c);
+            text(sheet, 0, static_cast<int>(c), s.columns[c].caption, book.bold());
+            worksheet_set_column(sheet, column, column, s.columns[c].width, nullptr);
+        }
+        int row = 1;
+        for (const Fields& fields : s.rows) {
+            for (std::size_t c = 0; c < s.columns.size() && c < fields.size(); ++c) {
+                cell(book, sheet, row, static_cast<int>(c), s.columns[c].kind, fields[c], withOre[c]);
+            }
+            ++row;
+        }
+        const bool anySum = std::any_of(s.columns.begin(), s.columns.end(), [](const SheetColumn& c) { return c.summed; });
+        if (anySum) {
+            text(sheet, row, 0, "Sum", book.bold());
+            for (std::size_t c = 0; c < s.columns.size() && row > 1; ++c) {
+                if (!s.columns[c].summed) continue;
+                lxw_format* format = s.columns[c].kind != CellKind::Kroner ? book.bold() : withOre[c] ? book.boldKronerOre() : book.boldKroner();
+                formula(sheet, row, static_cast<int>(c), "=SUM(" + range(static_cast<int>(c), 1, row - 1) + ")", format);
+            }
+            ++row;
+        }
+        ++row;  // a blank line between the table and its notes
+        for (const Fields& note : s.notes) {
+            for (std::size_t c = 0; c < note.size(); ++c) text(sheet, row, static_cast<int>(c), note[c], c == 0 ? book.bold() : nullptr);
+            ++row;
+        }
     }
     book.finish();
 }

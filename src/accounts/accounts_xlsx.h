@@ -26,4 +26,22 @@ struct WorkbookColumn {
 void writeTableWorkbook(const std::filesystem::path& file, const std::string& sheetName,
                         const std::vector<WorkbookColumn>& columns, const std::vector<Fields>& rows);
 
+// A workbook of several such sheets, each column typed: the cells are the texts the CSV
+// writes, read back as what they are ("1.234,50" as kroner and øre, "01.12.2026" as a
+// date), so that the workbook and the CSV show the same figures.
+enum class CellKind { Text, Number, Date, Kroner };
+struct SheetColumn {
+    std::string caption;
+    CellKind kind = CellKind::Text;
+    double width = 14;
+    bool summed = false;  // summed by formula in a "Sum" row under the table
+};
+struct WorkbookSheet {
+    std::string name;  // at most 31 characters, none of them [ ] : * ? / or a backslash
+    std::vector<SheetColumn> columns;
+    std::vector<Fields> rows;
+    std::vector<Fields> notes;  // label and value lines under the table
+};
+void writeWorkbookSheets(const std::filesystem::path& file, const std::vector<WorkbookSheet>& sheets);
+
 }  // namespace andel

@@ -3,12 +3,15 @@
 #include "customers/day_report_document_panel.h"
 #include "accounts/day_report_text.h"
 #include "accounts/guarded_step.h"
+#include "books/asked_day_report.h"
 #include "books/journal.h"
 #include "widgets/child_window.h"
+#include "widgets/fitting_panel.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -20,6 +23,19 @@ Tkasserapport::Tkasserapport(Workspace workspace, Messages& messages, QWidget* p
     setObjectName(QStringLiteral("Tkasserapport"));
     setWindowTitle(QStringLiteral("Kasserapport"));
     auto* layout = new QVBoxLayout(this);
+    auto* dayRow = new QHBoxLayout;
+    auto* dayLabel = new QLabel(QStringLiteral("&Dato"));
+    day_ = new QLineEdit;
+    day_->setObjectName(QStringLiteral("dato"));
+    day_->setPlaceholderText(QStringLiteral("DD.MM.ÅÅÅÅ"));
+    day_->setMaxLength(10);
+    day_->setToolTip(QStringLiteral("Skriv en dato og trykk Enter for å se kasserapporten for den dagen."));
+    fitFieldToTexts(*day_, {day_->placeholderText(), QStringLiteral("00.00.0000")});
+    dayLabel->setBuddy(day_);
+    dayRow->addWidget(dayLabel);
+    dayRow->addWidget(day_);
+    dayRow->addStretch();
+    layout->addLayout(dayRow);
     title_ = new QLabel;
     title_->setObjectName(QStringLiteral("tittel"));
     title_->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 13pt;"));
@@ -50,13 +66,23 @@ Tkasserapport::Tkasserapport(Workspace workspace, Messages& messages, QWidget* p
     connect(a4, &QPushButton::clicked, this, [this] { guardedStep(messages_, [this] { print(false); }); });
     connect(slip, &QPushButton::clicked, this, [this] { guardedStep(messages_, [this] { print(true); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    // Enter asks for the day typed; the keyboard taken elsewhere (Tab, a button) takes a good
+    // date without a word and puts back the one shown otherwise; a window being hidden asks nothing.
+    connect(day_, &QLineEdit::editingFinished, this, [this] {
+        if (isVisible()) guardedStep(messages_, [this] { dayChanged(day_->hasFocus()); });
+    });
     resize(520, 520);
 }
+
+// The dialog's own destructor hides it, which takes the keyboard from the date: by then this
+// window is gone, and nothing may answer that.
+Tkasserapport::~Tkasserapport() { day_->blockSignals(true); }
 
 void Tkasserapport::showOpenDays() {
     Journal journal(workspace_, &messages_);
     const LedgerDate today = todayLedgerDate();
-    report_ = journal.read([&] { return openDaysReport(journal, today); });
+    report_ = *journal.read([&] { return askedDayReport(journal, std::nullopt, today); }).report;
+    shownDay_ = QString::fromStdString(ledgerDateText(today));
     render();
 }
 
@@ -69,10 +95,41 @@ void Tkasserapport::showSettlement(int number) {
     });
     if (!found) throw IoError("Det finnes ikke noe dagsoppgjør nr " + std::to_string(number) + ".");
     report_ = *found;
+    shownDay_ = QString::fromStdString(ledgerDateText(found->to));
     render();
 }
 
+// A date typed and left: that day's report, unless it is the one shown.
+void Tkasserapport::dayChanged(bool asked) {
+    const std::string typed = day_->text().trimmed().toStdString();
+    if (QString::fromStdString(typed) == shownDay_) return;
+    const auto day = parseLedgerDate(typed);
+    std::string refused;
+    if (!day) refused = typed.empty() ? "Skriv datoen som DD.MM.ÅÅÅÅ." : badDateMessage(typed);
+    if (day) {
+        Journal journal(workspace_, &messages_);
+        const LedgerDate today = todayLedgerDate();
+        AskedDayReport report = journal.read([&] { return askedDayReport(journal, *day, today); });
+        if (report.report) {
+            report_ = std::move(*report.report);
+            shownDay_ = QString::fromStdString(ledgerDateText(*day));
+            render();
+            return;
+        }
+        refused = report.refused;
+    }
+    if (!asked) {
+        day_->setText(shownDay_);
+        return;
+    }
+    messages_.inform(refused);  // what was typed stays, to be put right
+    day_->setFocus();
+    day_->selectAll();
+}
+
 void Tkasserapport::render() {
+    day_->setText(shownDay_);
+    day_->selectAll();  // the next date typed takes its place
     const QString title = QString::fromStdString(dayReportTitle(report_));
     setWindowTitle(title);
     title_->setText(title);
@@ -90,6 +147,13 @@ void Tkasserapport::render() {
         lines_->setItem(row, 0, text);
         lines_->setItem(row, 1, amount);
     }
+    lines_->resizeRowsToContents();
+}
+
+// Rows sized before the window was first laid out wrap against a narrow column: sized again
+// at the width the agent sees.
+void Tkasserapport::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
     lines_->resizeRowsToContents();
 }
 

@@ -2,7 +2,9 @@
 
 #include "customers/cash_report_window.h"
 #include "accounts/guarded_step.h"
+#include "accounts/settlement_table.h"
 #include "books/journal.h"
+#include "platform/file_io.h"
 #include "widgets/child_window.h"
 
 #include <QHBoxLayout>
@@ -17,7 +19,7 @@
 namespace andel {
 
 Tdagsoppgjorliste::Tdagsoppgjorliste(Workspace workspace, Messages& messages, QWidget* parent)
-    : QDialog(parent), workspace_(std::move(workspace)), messages_(messages) {
+    : QDialog(parent), workspace_(std::move(workspace)), messages_(messages), chooseExport_(accountsExportDialog(this)) {
     setObjectName(QStringLiteral("Tdagsoppgjorliste"));
     setWindowTitle(QStringLiteral("Tidligere dagsoppgjør"));
     auto* layout = new QVBoxLayout(this);
@@ -35,10 +37,13 @@ Tdagsoppgjorliste::Tdagsoppgjorliste(Workspace workspace, Messages& messages, QW
     auto* buttons = new QHBoxLayout;
     auto* show = new QPushButton(QStringLiteral("&Vis og skriv ut..."));
     show->setObjectName(QStringLiteral("vis"));
+    auto* exportButton = new QPushButton(QStringLiteral("&Eksporter til regneark..."));
+    exportButton->setObjectName(QStringLiteral("eksporter"));
     auto* close = new QPushButton(QStringLiteral("&Lukk"));
     close->setObjectName(QStringLiteral("lukk"));
-    for (QPushButton* b : {show, close}) b->setAutoDefault(false);
+    for (QPushButton* b : {show, exportButton, close}) b->setAutoDefault(false);
     buttons->addWidget(show);
+    buttons->addWidget(exportButton);
     buttons->addStretch();
     buttons->addWidget(close);
     layout->addLayout(buttons);
@@ -50,6 +55,7 @@ Tdagsoppgjorliste::Tdagsoppgjorliste(Workspace workspace, Messages& messages, QW
     enter->setShortcutContext(Qt::WidgetShortcut);
     table_->addAction(enter);
     connect(enter, &QAction::triggered, this, [this] { guardedStep(messages_, [this] { showChosen(); }); });
+    connect(exportButton, &QPushButton::clicked, this, [this] { guardedStep(messages_, [this] { exportSettlements(); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     resize(640, 360);
 }
@@ -79,6 +85,18 @@ void Tdagsoppgjorliste::showChosen() {
     const int row = table_->currentRow();
     if (row < 0 || row >= static_cast<int>(settlements_.size())) return;
     showCashReport(parentWidget(), workspace_, messages_, settlements_[static_cast<std::size_t>(row)].number);
+}
+
+// Read from the books when written, so the file holds every settlement closed until then.
+void Tdagsoppgjorliste::exportSettlements() {
+    const auto settlements = [this] {
+        Journal journal(workspace_, &messages_);
+        return journal.read([&] { return daySettlements(journal); });
+    };
+    exportAccounts(QString::fromStdString(pathText(workspace_.root() / "dagsoppgjor")), chooseExport_,
+                   {[&] { return settlementsCsv(settlements()); },
+                    [&](const std::filesystem::path& file) { writeSettlementsWorkbook(file, settlements()); }},
+                   messages_);
 }
 
 Tdagsoppgjorliste& showSettlementList(QWidget* owner, const Workspace& workspace, Messages& messages) {

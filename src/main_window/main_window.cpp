@@ -14,6 +14,7 @@
 #include "accounts/sale_deadline.h"
 #include "accounts/sale_deadline_dialog.h"
 #include "customers/owing_window.h"
+#include "customers/period_export_dialog.h"
 #include "customers/receipt_printer_dialog.h"
 #include "main_window/share_scan_listener.h"
 #include "main_window/program_about.h"
@@ -240,13 +241,14 @@ void Tgridform::buildMenu() {
     const std::pair<const char*, const char*> cashEntries[] = {
         {"&Kasserapport...", "kasserapport"}, {"&Dagsoppgjør...", "dagsoppgjor"},
         {"&Innskudd / uttak...", "innskudduttak"}, {"Tidligere dags&oppgjør...", "tidligeredagsoppgjor"},
-        {"Åpne kasse&skuffen...", "apnekasseskuffen"}};
+        {"Åpne kasse&skuffen...", "apnekasseskuffen"}, {"&Periode...", "periode"}};
     const std::function<void()> cashCommands[] = {
         [this] { showCashReport(this, workspace_, messages_); },
         [this] { settleTheDay(this, workspace_, messages_); },
         [this] { moveCash(this, workspace_, messages_); },
         [this] { showSettlementList(this, workspace_, messages_); },
-        [this] { openDrawerByHand(this, workspace_, messages_); }};
+        [this] { openDrawerByHand(this, workspace_, messages_); },
+        [this] { exportPeriod(this, workspace_, messages_); }};
     for (std::size_t i = 0; i < std::size(cashEntries); ++i) {
         QAction* entry = cash->addAction(QString::fromUtf8(cashEntries[i].first));
         entry->setObjectName(QString::fromLatin1(cashEntries[i].second));

@@ -60,6 +60,61 @@ run "report of the next day" 0 day report
 run "show again" 0 day show 1
 cmp -s "$work/out" "$work/show1" || fail "the closed day changed: $(diff "$work/show1" "$work/out")"
 run "books check" 0 books check
+tomorrow=$(date -d tomorrow +%d.%m.%Y)
+run "a report of tomorrow" 2 day report --dato "$tomorrow"
+grep -q "Datoen $tomorrow er etter dagens dato, $today" "$work/err" || fail "tomorrow: $(cat "$work/err")"
+
+# The settlements for a spreadsheet: the fields of `day list`, then the reason.
+run "list" 0 day list
+want="$(tr '\t' ';' <"$work/out" | tr -d '\r');en tier for lite"
+run "list as CSV" 0 day list --csv "$work/oppgjor.csv"
+printf '\357\273\277Nr;Fra;Til;Skal være;Talt;Differanse;Avsluttet av;Grunn\r\n' >"$work/want"
+head -1 "$work/oppgjor.csv" | cmp -s "$work/want" - || fail "list csv heading: $(head -1 "$work/oppgjor.csv")"
+[ "$(sed -n 2p "$work/oppgjor.csv" | tr -d '\r')" = "$want" ] || fail "list csv: $(sed -n 2p "$work/oppgjor.csv"), not $want"
+run "list as a workbook" 0 day list --xlsx "$work/oppgjor.xlsx"
+/usr/bin/python3 - "$work/oppgjor.xlsx" "$today" <<'PY' || fail "list workbook"
+import sys, datetime, openpyxl
+rows = list(openpyxl.load_workbook(sys.argv[1])["Dagsoppgjør"].iter_rows(values_only=True))
+day = datetime.datetime.strptime(sys.argv[2], "%d.%m.%Y")
+assert rows[0][:3] == ("Nr", "Fra", "Til"), rows[0]
+assert rows[1][:3] == (1, day, day) and rows[1][5] == -10 and rows[1][7] == "en tier for lite", rows[1]
+assert rows[2][0] == "Sum" and rows[2][5] == "=SUM(F2:F2)", rows[2]
+PY
+run "list to both" 2 day list --csv "$work/a.csv" --xlsx "$work/a.xlsx"
+run "a report as CSV" 2 day report --csv "$work/a.csv"
+
+# The accountant's period: the settlement's figures once in the CSV, and the workbook's
+# totals per account are the sums of its month sheets' postings.
+run "books export CSV" 0 books export --csv "$work/periode.csv"
+head -1 "$work/periode.csv" | grep -q ';Kredit;Dagsoppgjør nr;Oppgjør fra;Oppgjør til;Skal være;Talt;Differanse;Avsluttet av;Grunn' ||
+    fail "books export heading: $(head -1 "$work/periode.csv")"
+[ "$(grep -c ";1;$today;$today;.*;-10;.*;en tier for lite" "$work/periode.csv")" = 1 ] || fail "books export: the settlement not once"
+run "books export workbook" 0 books export --xlsx "$work/periode.xlsx"
+/usr/bin/python3 - "$work/periode.xlsx" <<'PY' || fail "books export workbook"
+import sys, openpyxl
+book = openpyxl.load_workbook(sys.argv[1])
+names = book.sheetnames
+assert names[:2] == ["Kontoer", "Dagsoppgjør"] and len(names) >= 3, names
+months = {}
+for name in names[2:]:
+    rows = list(book[name].iter_rows(values_only=True))
+    assert rows[0][9:12] == ("Konto", "Debet", "Kredit") and rows[-1][0] == "Sum", (name, rows[0], rows[-1])
+    for row in rows[1:-1]:
+        if row[9]:
+            debit, credit = months.get(row[9], (0, 0))
+            months[row[9]] = (debit + (row[10] or 0), credit + (row[11] or 0))
+totals = {}
+for row in book["Kontoer"].iter_rows(min_row=2, values_only=True):
+    if row[0] == "Sum": break
+    assert row[3] == row[1] - row[2], row
+    totals[row[0]] = (row[1], row[2])
+assert totals == months and "kasse" in totals, (totals, months)
+settled = list(book["Dagsoppgjør"].iter_rows(values_only=True))
+assert settled[1][0] == 1 and settled[1][5] == -10, settled
+PY
+run "books export backwards" 2 books export --xlsx "$work/a.xlsx" --fra 02.01.2026 --til 01.01.2026
+run "a workbook of 612 months" 1 books export --xlsx "$work/a.xlsx" --fra 01.01.1950 --til 31.12.2000
+grep -q "går over 612 måneder" "$work/err" && [ ! -e "$work/a.xlsx" ] || fail "612 months: $(cat "$work/err")"
 
 # The settlement on paper, A4 and as a receipt printer slip (80 mm = 227 points wide).
 if [ -z "${ANDEL_WINDOWS_CLI:-}" ] && command -v pdftotext >/dev/null; then

@@ -59,9 +59,9 @@ int runBooks(const Arguments& args, Context& context) {
         const auto from = dateOption(args, "--fra"), to = dateOption(args, "--til");
         if (from && to && isoDate(*from) > isoDate(*to)) throw UsageError("--fra must not be after --til");
         Journal journal(context.workspace, &context.messages);
-        const std::vector<Fields> rows = booksExportRows(journal, from, to);
-        if (csv) replaceFile(pathArgument(*csv), booksExportCsv(rows));
-        else writeBooksWorkbook(pathArgument(*xlsx), rows);
+        const BooksPeriod period = booksPeriod(journal, from, to);
+        if (csv) replaceFile(pathArgument(*csv), booksExportCsv(period));
+        else writeBooksWorkbook(pathArgument(*xlsx), period);
         return 0;
     }
     throw UsageError("unknown books command " + verb);

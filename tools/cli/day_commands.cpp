@@ -1,5 +1,7 @@
 // andelstipp-cli day report|close|deposit|withdraw|list|show: the cash drawer and the day's
 // settlement, from the same books and rules as the window's Kasse menu.
+#include "accounts/settlement_table.h"
+#include "books/asked_day_report.h"
 #include "books/books_rules.h"
 #include "books/cash_day.h"
 #include "books/journal.h"
@@ -7,6 +9,7 @@
 #include "commands.h"
 #include "ledger_arguments.h"
 #include "model/text.h"
+#include "platform/file_io.h"
 
 #include <algorithm>
 #include <ostream>
@@ -15,7 +18,7 @@ namespace andel::cli {
 namespace {
 
 // Øre as the tool writes amounts: whole kroner grouped by ".", the øre after "," when any.
-std::string amount(std::int64_t ore) { return oreText(ore).substr(3); }
+std::string amount(std::int64_t ore) { return oreFigure(ore); }
 
 void printReport(const DayReport& report, Context& context) {
     std::ostream& out = context.out;
@@ -64,7 +67,7 @@ int runDay(const Arguments& args, Context& context) {
     if (args.positionals().empty()) throw UsageError("day needs report, close, deposit, withdraw, list or show");
     const std::string& verb = args.positionals()[0];
     const auto only = [&](std::initializer_list<const char*> allowed) {
-        for (const char* name : {"--dato", "--talt", "--grunn", "--merknad", "--pdf"}) {
+        for (const char* name : {"--dato", "--talt", "--grunn", "--merknad", "--pdf", "--csv", "--xlsx"}) {
             if (args.option(name) && std::find_if(allowed.begin(), allowed.end(), [&](const char* a) { return std::string(a) == name; }) ==
                                          allowed.end()) {
                 throw UsageError(std::string("option ") + name + " does not belong to day " + verb);
@@ -78,7 +81,9 @@ int runDay(const Arguments& args, Context& context) {
         args.expectPositionals(1, 1);
         only({"--dato"});
         const auto day = dateOption(args, "--dato");
-        printReport(journal.read([&] { return day ? dayReport(journal, *day, *day) : openDaysReport(journal, clerk.today); }), context);
+        const AskedDayReport asked = journal.read([&] { return askedDayReport(journal, day, clerk.today); });
+        if (!asked.report) throw UsageError(asked.refused);
+        printReport(*asked.report, context);
         return 0;
     }
     if (verb == "close") {
@@ -107,8 +112,19 @@ int runDay(const Arguments& args, Context& context) {
     }
     if (verb == "list") {
         args.expectPositionals(1, 1);
-        only({});
-        for (const DaySettlement& s : journal.read([&] { return daySettlements(journal); })) {
+        only({"--csv", "--xlsx"});
+        const auto csv = args.option("--csv"), xlsx = args.option("--xlsx");
+        if (csv && xlsx) throw UsageError("day list takes --csv FILE or --xlsx FILE, not both");
+        const std::vector<DaySettlement> settlements = journal.read([&] { return daySettlements(journal); });
+        if (csv || xlsx) {
+            const std::string& name = csv ? *csv : *xlsx;
+            if (name.empty()) throw UsageError("the file name is empty");
+            const std::filesystem::path file(std::u8string(name.begin(), name.end()));
+            if (csv) replaceFile(file, settlementsCsv(settlements));
+            else writeSettlementsWorkbook(file, settlements);
+            return 0;
+        }
+        for (const DaySettlement& s : settlements) {
             context.out << s.number << '\t' << ledgerDateText(s.from) << '\t' << ledgerDateText(s.day) << '\t' << amount(s.expectedOre)
                         << '\t' << amount(s.countedOre) << '\t' << amount(s.differenceOre) << '\t' << s.agent << '\n';
         }

@@ -167,22 +167,25 @@ const std::vector<Command>& commands() {
          "  The books andelsregnskap/regnskap.db: check runs the database's integrity check and the\n"
          "  balance check (every event's postings sum to zero, every account equals the events) and\n"
          "  names the newest good backup when they fail; backup copies the books to FILE; export\n"
-         "  writes every event of the period with its postings, for the accountant.",
+         "  writes every event of the period with its postings, for the accountant, each day's\n"
+         "  settlement with its figures beside its event; --xlsx as a workbook with the totals per\n"
+         "  account, the settlements and a sheet per month.",
          runBooks, {"--csv", "--xlsx", "--fra", "--til"}, {}},
         {"day",
          "andelstipp-cli day report [--dato DD.MM.YYYY]\n"
          "andelstipp-cli day close --talt N [--grunn TEXT]\n"
          "andelstipp-cli day deposit N --merknad TEXT\n"
          "andelstipp-cli day withdraw N --merknad TEXT\n"
-         "andelstipp-cli day list\n"
+         "andelstipp-cli day list [--csv FILE | --xlsx FILE]\n"
          "andelstipp-cli day show N [--pdf FILE [--slip]]\n"
          "  The cash drawer and the day's settlement (\"Dagsoppgjør\"): report gives the days since the\n"
          "  last settlement (or the day --dato) with the opening float, cash in and out by syndicate,\n"
          "  deposits, withdrawals and refunds, the movements that moved no cash, and what the drawer\n"
          "  should hold; close records the counted cash against it (a difference needs --grunn), gives\n"
-         "  the settlement the next number and closes the days; list gives every settlement, show one\n"
-         "  (--pdf writes it on A4 pages, with --slip as one receipt printer slip 80 mm wide).",
-         runDay, {"--dato", "--talt", "--grunn", "--merknad", "--pdf"}, {"--slip"}},
+         "  the settlement the next number and closes the days; list gives every settlement (--csv\n"
+         "  and --xlsx write it for a spreadsheet), show one (--pdf writes it on A4 pages, with\n"
+         "  --slip as one receipt printer slip 80 mm wide). A --dato after today is refused.",
+         runDay, {"--dato", "--talt", "--grunn", "--merknad", "--pdf", "--csv", "--xlsx"}, {"--slip"}},
         {"share",
          "andelstipp-cli share CODE\n"
          "  The share a certificate's or receipt's code names (\"AN 1042 017 42\", blanks optional), one\n"
