@@ -2,11 +2,11 @@
 
 #include "customers/day_report_document_panel.h"
 #include "accounts/day_report_text.h"
+#include "accounts/date_field_panel.h"
 #include "accounts/guarded_step.h"
 #include "books/asked_day_report.h"
 #include "books/journal.h"
 #include "widgets/child_window.h"
-#include "widgets/fitting_panel.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -25,12 +25,8 @@ Tkasserapport::Tkasserapport(Workspace workspace, Messages& messages, QWidget* p
     auto* layout = new QVBoxLayout(this);
     auto* dayRow = new QHBoxLayout;
     auto* dayLabel = new QLabel(QStringLiteral("&Dato"));
-    day_ = new QLineEdit;
-    day_->setObjectName(QStringLiteral("dato"));
-    day_->setPlaceholderText(QStringLiteral("DD.MM.ÅÅÅÅ"));
-    day_->setMaxLength(10);
+    day_ = makeDateField("dato");
     day_->setToolTip(QStringLiteral("Skriv en dato og trykk Enter for å se kasserapporten for den dagen."));
-    fitFieldToTexts(*day_, {day_->placeholderText(), QStringLiteral("00.00.0000")});
     dayLabel->setBuddy(day_);
     dayRow->addWidget(dayLabel);
     dayRow->addWidget(day_);

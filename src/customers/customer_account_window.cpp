@@ -1,5 +1,6 @@
 #include "customers/customer_account_window.h"
 
+#include "accounts/date_field_panel.h"
 #include "accounts/guarded_step.h"
 #include "books/ledger_edit.h"
 #include "books/ledger_store.h"
@@ -10,7 +11,6 @@
 #include "model/text.h"
 #include "widgets/child_window.h"
 #include "widgets/file_change_listener.h"
-#include "widgets/fitting_panel.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,7 +22,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <tuple>
 
 namespace andel {
 namespace {
@@ -108,12 +107,8 @@ Tkundekonto::Tkundekonto(Workspace workspace, Messages& messages, QWidget* paren
     const auto dateField = [&](const char* name, const char* caption) {
         auto* label = new QLabel(QString::fromUtf8(caption));
         buttons->addWidget(label);
-        auto* field = new QLineEdit;
+        QLineEdit* field = makeDateField(name);
         label->setBuddy(field);
-        field->setObjectName(QString::fromLatin1(name));
-        field->setPlaceholderText(QStringLiteral("DD.MM.ÅÅÅÅ"));
-        field->setMaxLength(10);
-        fitFieldToTexts(*field, {field->placeholderText(), QStringLiteral("00.00.0000")});
         buttons->addWidget(field);
         return field;
     };
@@ -147,18 +142,10 @@ Tkundekonto::Tkundekonto(Workspace workspace, Messages& messages, QWidget* paren
 void Tkundekonto::statementClicked() {
     StatementPeriod period;
     for (auto [field, end] : {std::pair{from_, &period.from}, std::pair{to_, &period.to}, std::pair{asOf_, &period.asOf}}) {
-        const std::string typed = field->text().trimmed().toStdString();
-        if (typed.empty()) continue;
-        *end = parseLedgerDate(typed);
-        if (!*end) {
-            messages_.inform(badDateMessage(typed));
-            field->setFocus();
-            return;
-        }
+        if (!readDateField(*field, *end, messages_)) return;
     }
-    if (period.from && period.to &&
-        std::tuple(period.from->year, period.from->month, period.from->day) > std::tuple(period.to->year, period.to->month, period.to->day)) {
-        messages_.inform("Fra-datoen " + ledgerDateText(*period.from) + " er etter til-datoen " + ledgerDateText(*period.to) + ".");
+    if (const std::string problem = periodOrderProblem(period.from, period.to); !problem.empty()) {
+        messages_.inform(problem);
         return;
     }
     if (const LedgerDate today = todayLedgerDate(); period.asOf && isoDate(*period.asOf) > isoDate(today)) {

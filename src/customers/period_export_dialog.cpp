@@ -1,10 +1,10 @@
 #include "customers/period_export_dialog.h"
 
 #include "accounts/books_export.h"
+#include "accounts/date_field_panel.h"
 #include "accounts/guarded_step.h"
 #include "books/journal.h"
 #include "platform/file_io.h"
-#include "widgets/fitting_panel.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -37,16 +37,8 @@ Tperiodeeksport::Tperiodeeksport(Workspace workspace, Messages& messages, QWidge
     layout->addWidget(about);
     auto* form = new QFormLayout;
     const LedgerDate today = todayLedgerDate();
-    const auto dateField = [&](const char* name, const LedgerDate& day) {
-        auto* field = new QLineEdit(QString::fromStdString(ledgerDateText(day)));
-        field->setObjectName(QString::fromLatin1(name));
-        field->setPlaceholderText(QStringLiteral("DD.MM.ÅÅÅÅ"));
-        field->setMaxLength(10);
-        fitFieldToTexts(*field, {field->placeholderText(), QStringLiteral("00.00.0000")});
-        return field;
-    };
-    from_ = dateField("fradato", LedgerDate{1, today.month, today.year});
-    to_ = dateField("tildato", lastDayOfMonth(today));
+    from_ = makeDateField("fradato", ledgerDateText(LedgerDate{1, today.month, today.year}));
+    to_ = makeDateField("tildato", ledgerDateText(lastDayOfMonth(today)));
     form->addRow(QStringLiteral("&Fra dato"), from_);
     form->addRow(QStringLiteral("&Til dato"), to_);
     layout->addLayout(form);
@@ -68,22 +60,15 @@ Tperiodeeksport::Tperiodeeksport(Workspace workspace, Messages& messages, QWidge
 }
 
 void Tperiodeeksport::save() {
-    std::optional<LedgerDate> ends[2];
-    QLineEdit* fields[2] = {from_, to_};
-    for (int i = 0; i < 2; ++i) {
-        const std::string typed = fields[i]->text().trimmed().toStdString();
-        if (typed.empty()) continue;  // an open end
-        ends[i] = parseLedgerDate(typed);
-        if (!ends[i]) {
-            messages_.inform(badDateMessage(typed));
-            fields[i]->setFocus();
-            fields[i]->selectAll();
+    std::optional<LedgerDate> from, to;  // an empty field is an open end
+    for (auto [field, end] : {std::pair{from_, &from}, std::pair{to_, &to}}) {
+        if (!readDateField(*field, *end, messages_)) {
+            field->selectAll();
             return;
         }
     }
-    const std::optional<LedgerDate> from = ends[0], to = ends[1];
-    if (from && to && isoDate(*from) > isoDate(*to)) {
-        messages_.inform("Fra-datoen " + ledgerDateText(*from) + " er etter til-datoen " + ledgerDateText(*to) + ".");
+    if (const std::string problem = periodOrderProblem(from, to); !problem.empty()) {
+        messages_.inform(problem);
         from_->setFocus();
         from_->selectAll();
         return;
