@@ -1,6 +1,5 @@
 #include "books/old_ledger_files.h"
 
-
 #include "books/ledger_edit.h"
 #include "books/ledger_file.h"
 #include "model/codepage.h"
@@ -8,9 +7,6 @@
 #include "platform/io_error.h"
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <random>
 #include <system_error>
 #include <tuple>
 
@@ -40,18 +36,6 @@ std::vector<std::pair<std::filesystem::path, LedgerFileKey>> ledgerFiles(const W
     return files;
 }
 
-
-// A temporary name no other writer uses, even one that does not hold the lock.
-std::filesystem::path uniqueTemporary(const std::filesystem::path& target) {
-    static std::atomic<unsigned> counter{0};
-    static const unsigned long long seed = [] {
-        std::random_device device;
-        return (static_cast<unsigned long long>(device()) << 32) ^ device() ^
-               static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
-    }();
-    const std::string tag = std::to_string(seed % 1'000'000'007ULL) + "-" + std::to_string(++counter);
-    return target.parent_path() / (pathText(target.filename()) + "." + tag + ".tmp");
-}
 
 }  // namespace
 
@@ -85,7 +69,7 @@ void saveLedger(const Workspace& workspace, const Ledger& ledger) {
     }
     ensureDirectory(ledgerDirectory(workspace));
     const std::filesystem::path target = ledgerPath(workspace, ledger.facts);
-    replaceFile(target, bytes, uniqueTemporary(target));
+    replaceFile(target, bytes);
 }
 
 std::vector<LedgerFile> ledgerFilesNewestFirst(const Workspace& workspace) {

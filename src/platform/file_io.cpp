@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <mutex>
+#include <random>
 #include <system_error>
+#include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -179,6 +183,17 @@ bool syncDirectoryOf(const fs::path& file) {
 #endif
 }
 
+std::mutex failingFileMutex;
+std::optional<fs::path> failingFileTail;
+
+bool writeFailureSimulatedFor(const fs::path& target) {
+    const std::lock_guard<std::mutex> lock(failingFileMutex);
+    if (!failingFileTail) return false;
+    const std::vector<fs::path> whole(target.begin(), target.end());
+    const std::vector<fs::path> tail(failingFileTail->begin(), failingFileTail->end());
+    return tail.size() <= whole.size() && std::equal(tail.rbegin(), tail.rend(), whole.rbegin());
+}
+
 }  // namespace
 
 void simulateDirectorySyncFailure(bool fails) { directorySyncFails = fails; }
@@ -187,11 +202,17 @@ void simulateDiskFullAfter(std::optional<std::size_t> bytes) {
     diskRoomLeft = bytes ? static_cast<long long>(*bytes) : kDiskWithoutEnd;
 }
 
+void simulateWriteFailureOf(std::optional<fs::path> pathTail) {
+    const std::lock_guard<std::mutex> lock(failingFileMutex);
+    failingFileTail = std::move(pathTail);
+}
+
 void replaceFile(const fs::path& target, std::string_view bytes, const fs::path& temporary) {
-    if (!writeDurably(temporary, bytes)) {
+    // The target is named, not the temporary file: that is the file the agent knows.
+    if (writeFailureSimulatedFor(target) || !writeDurably(temporary, bytes)) {
         std::error_code ignored;
         fs::remove(temporary, ignored);
-        throw IoError("Kan ikke skrive filen " + pathText(temporary));
+        throw IoError("Kan ikke skrive filen " + pathText(target));
     }
     if (!renameOver(temporary, target)) {
         std::error_code error;
@@ -203,10 +224,33 @@ void replaceFile(const fs::path& target, std::string_view bytes, const fs::path&
     }
 }
 
+namespace {
+unsigned long processId() {
+#ifdef _WIN32
+    return GetCurrentProcessId();
+#else
+    return static_cast<unsigned long>(::getpid());
+#endif
+}
+
+// The target's name + "." + a tag + ".tmp": the process id keeps programs apart, the
+// counter the calls of one program, and the random part a program that was given the id
+// of one that died with its temporary file half written.
+fs::path uniqueTemporaryFor(const fs::path& target) {
+    static std::atomic<unsigned> counter{0};
+    static const unsigned long long seed = [] {
+        std::random_device device;
+        return (static_cast<unsigned long long>(device()) << 32) ^ device() ^
+               static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+    }();
+    const std::string tag = std::to_string(processId()) + "-" + std::to_string(seed % 1'000'000'007ULL) + "-" +
+                            std::to_string(++counter);
+    return target.parent_path() / (pathText(target.filename()) + "." + tag + ".tmp");
+}
+}  // namespace
+
 void replaceFile(const fs::path& target, std::string_view bytes) {
-    fs::path temporary = target;
-    temporary += ".tmp";
-    replaceFile(target, bytes, temporary);
+    replaceFile(target, bytes, uniqueTemporaryFor(target));
 }
 
 void ensureDirectory(const fs::path& directory) {

@@ -20,7 +20,9 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& path,
 // not known to be on the disk.
 void replaceFile(const std::filesystem::path& target, std::string_view bytes,
                  const std::filesystem::path& temporary);
-// The same with the temporary file next to the target, named after it + ".tmp".
+// The same with a temporary file next to the target that no other writer uses: two
+// programs (or threads) creating the same file at once must not write into, or rename
+// away, each other's temporary file.
 void replaceFile(const std::filesystem::path& target, std::string_view bytes);
 
 // Creates the directory and its parents; throws IoError when that fails.
@@ -39,5 +41,9 @@ std::string pathText(const std::filesystem::path& path);
 void simulateDiskFullAfter(std::optional<std::size_t> bytes);
 // For fault tests only: the directory sync after the rename fails as on a failing disk.
 void simulateDirectorySyncFailure(bool fails);
+// For fault tests only: replaceFile of a file whose path ends in `pathTail` ("config.kvs",
+// "onlcopi/config.kvs") fails before the rename, as when its temporary file cannot be
+// written. Nothing (the default) fails none.
+void simulateWriteFailureOf(std::optional<std::filesystem::path> pathTail);
 
 }  // namespace andel

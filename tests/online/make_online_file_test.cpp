@@ -10,6 +10,7 @@
 #include "storage/storage_file.h"
 #include "storage/storage_fixture.h"
 #include "storage/storage_load.h"
+#include "support/failing_writes.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"
 
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 namespace andel::test {
 namespace {
@@ -38,6 +40,7 @@ struct Road {
     WorkbenchState state = syndicate();
     OnlineDialogAnswers answers{"Kari Nordmann", "123 456 789", "C:\\NTFILE", "2", "5"};
     MakeOnlineHooks hooks;
+    std::optional<FailingWritesOf> failing;  // a file that cannot be written
     std::int64_t clock = 0;
     int eventsHandled = 0;
 
@@ -280,9 +283,9 @@ TEST(MakeOnlineFile, AnyWriterErrorLeavesNothingBehind) {
              r.dir.write("TPP.TMP/x", "blocks the name");
          },
          "Fant ikke TPP.TMP, Kan ikke lage onlinefil"},
-        {"serial number cannot be taken", [](Road& r) { r.dir.write("onlcopi/config.kvs.tmp/x", "blocks the rewrite"); },
+        {"serial number cannot be taken", [](Road& r) { r.failing.emplace("onlcopi/config.kvs"); },
          std::string(kSerialNotTakenMessage)},
-        {"backup copy fails", [](Road& r) { r.dir.write("onlcopi/SE_1234.ntf.tmp/x", "blocks the copy"); }, ""},
+        {"backup copy fails", [](Road& r) { r.failing.emplace("onlcopi/SE_1234.ntf"); }, ""},
         {"storing fails", [](Road& r) { r.dir.write("pul1lgr", "a file where the directory belongs"); },
          "Klarte ikke å lagre rekkene"},
         {"coupon type outside the selector", [](Road& r) { r.state.kupongtype = 3; }, "FEIL NR 1! Kan IKKE lage onlinfil"},

@@ -8,12 +8,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #ifdef _WIN32
 #include <windows.h>
 #endif
 
 namespace andel::test {
 namespace {
+
+int temporaryFilesIn(const TempDir& dir) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        if (entry.path().extension() == ".tmp") ++count;
+    }
+    return count;
+}
 
 TEST(SharedFileTest, OwnReaderAndReplacementWorkUnderOwnLock) {
     TempDir dir;
@@ -35,9 +48,54 @@ TEST(SharedFileTest, AFailedDirectorySyncAfterTheRenameIsReported) {
     simulateDirectorySyncFailure(true);
     EXPECT_THROW(replaceFile(dir.file("config.kvs"), "FORNAVN=Ola\r\n"), IoError);
     simulateDirectorySyncFailure(false);
-    EXPECT_FALSE(fileExists(dir.file("config.kvs.tmp")));
+    EXPECT_EQ(temporaryFilesIn(dir), 0);
     replaceFile(dir.file("config.kvs"), "FORNAVN=Per\r\n");
     EXPECT_EQ(dir.read("config.kvs"), "FORNAVN=Per\r\n");
+}
+
+// Several programs making the same file at once (the first making of a week writes the
+// team names file from every window and tool that starts): every write succeeds, a reader
+// only ever sees one writer's bytes whole, and no temporary file is left.
+TEST(SharedFileTest, WritersOfOneFileAtOnceNeverSpoilEachOther) {
+    TempDir dir;
+    const auto target = dir.file("KUP_2009.TXT");
+    constexpr int kWriters = 6;
+    constexpr int kRounds = 40;
+    const auto version = [](int writer) { return std::string(8192, static_cast<char>('A' + writer)); };
+    std::atomic<int> failures{0};
+    std::atomic<int> spoiled{0};
+    std::atomic<bool> writing{true};
+    std::vector<std::thread> writers;
+    for (int w = 0; w < kWriters; ++w) {
+        writers.emplace_back([&, w] {
+            for (int round = 0; round < kRounds; ++round) {
+                try {
+                    replaceFile(target, version(w));
+                } catch (const IoError&) {
+                    ++failures;
+                }
+            }
+        });
+    }
+    std::thread reader([&] {
+        while (writing) {
+            const auto bytes = readFileBytes(target);
+            if (!bytes) continue;
+            const bool whole = bytes->size() == 8192 && std::all_of(bytes->begin(), bytes->end(), [&](char c) {
+                                   return c == bytes->front();
+                               });
+            if (!whole) ++spoiled;
+        }
+    });
+    for (auto& writer : writers) writer.join();
+    writing = false;
+    reader.join();
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(spoiled, 0);
+    const auto last = readFileBytes(target);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->size(), 8192u);
+    EXPECT_EQ(temporaryFilesIn(dir), 0);
 }
 
 TEST(SharedFileTest, NorwegianLettersInPaths) {

@@ -4,6 +4,7 @@
 #include "store_fixture.h"
 
 #include "platform/workspace.h"
+#include "support/failing_writes.h"
 #include "support/file_permissions.h"
 
 #include "platform/file_io.h"
@@ -93,8 +94,10 @@ TEST_F(SettingsStoreRetryTest, SucceedsOnceTheOtherProgramLetsGo) {
 
 TEST_F(SettingsStoreRetryTest, FailedRewriteKeepsTheOldFileWhole) {
     dir.write("config.kvs", kFile);
-    dir.write("config.kvs.tmp/blocker", "");  // the temporary file cannot be created
-    EXPECT_FALSE(store.setString("FORNAVN", "Per"));
+    {
+        const FailingWritesOf failing("config.kvs");
+        EXPECT_FALSE(store.setString("FORNAVN", "Per"));
+    }
     EXPECT_EQ(dir.read("config.kvs"), kFile);
     EXPECT_EQ(waits, std::vector<int>(301, 10));
     ASSERT_EQ(messages.shown.size(), 1u);
