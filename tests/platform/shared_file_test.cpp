@@ -20,10 +20,13 @@
 namespace andel::test {
 namespace {
 
-int temporaryFilesIn(const TempDir& dir) {
+// Our temporary files of `name` left in the folder: "name.<tag>.tmp". (Wine's ReplaceFile
+// leaves empty files of its own there, "rf<n>.tmp"; they are not ours to count.)
+int temporaryFilesOf(const TempDir& dir, const std::string& name) {
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-        if (entry.path().extension() == ".tmp") ++count;
+        const std::string file = entry.path().filename().string();
+        if (file.starts_with(name + ".") && file.ends_with(".tmp")) ++count;
     }
     return count;
 }
@@ -48,7 +51,7 @@ TEST(SharedFileTest, AFailedDirectorySyncAfterTheRenameIsReported) {
     simulateDirectorySyncFailure(true);
     EXPECT_THROW(replaceFile(dir.file("config.kvs"), "FORNAVN=Ola\r\n"), IoError);
     simulateDirectorySyncFailure(false);
-    EXPECT_EQ(temporaryFilesIn(dir), 0);
+    EXPECT_EQ(temporaryFilesOf(dir, "config.kvs"), 0);
     replaceFile(dir.file("config.kvs"), "FORNAVN=Per\r\n");
     EXPECT_EQ(dir.read("config.kvs"), "FORNAVN=Per\r\n");
 }
@@ -95,7 +98,7 @@ TEST(SharedFileTest, WritersOfOneFileAtOnceNeverSpoilEachOther) {
     const auto last = readFileBytes(target);
     ASSERT_TRUE(last);
     EXPECT_EQ(last->size(), 8192u);
-    EXPECT_EQ(temporaryFilesIn(dir), 0);
+    EXPECT_EQ(temporaryFilesOf(dir, "KUP_2009.TXT"), 0);
 }
 
 TEST(SharedFileTest, NorwegianLettersInPaths) {
