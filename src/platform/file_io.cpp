@@ -165,23 +165,6 @@ bool renameOver(const fs::path& from, const fs::path& to) {
 #endif
 }
 
-// Windows refuses a rename over a file for a moment while another program renames over
-// it too, or has it open without sharing deletion: the rename is tried again for a tenth of
-// a second before the write is given up (callers such as the settings store have their own
-// longer wait around it). A directory in the target's place is final.
-bool renameOverPatiently(const fs::path& from, const fs::path& to) {
-    for (int attempt = 1;; ++attempt) {
-        if (renameOver(from, to)) return true;
-#ifdef _WIN32
-        std::error_code error;
-        if (attempt == 20 || fs::is_directory(to, error)) return false;
-        Sleep(5);
-#else
-        return false;
-#endif
-    }
-}
-
 // The rename is a change of the directory: until the directory itself is on the disk, a
 // power cut can bring back the old file after the save was reported done. Windows writes
 // the rename through (MOVEFILE_WRITE_THROUGH) and has no directory to sync.
@@ -231,7 +214,7 @@ void replaceFile(const fs::path& target, std::string_view bytes, const fs::path&
         fs::remove(temporary, ignored);
         throw IoError("Kan ikke skrive filen " + pathText(target));
     }
-    if (!renameOverPatiently(temporary, target)) {
+    if (!renameOver(temporary, target)) {
         std::error_code error;
         fs::remove(temporary, error);
         throw IoError("Kan ikke erstatte filen " + pathText(target));

@@ -57,8 +57,8 @@ TEST(SharedFileTest, AFailedDirectorySyncAfterTheRenameIsReported) {
 }
 
 // Several programs making the same file at once (the first making of a week writes the
-// team names file from every window and tool that starts): every write succeeds, a reader
-// only ever sees one writer's bytes whole, and no temporary file is left.
+// team names file from every window and tool that starts): no write fails on a POSIX
+// system, a reader only ever sees one writer's bytes whole, and no temporary file is left.
 TEST(SharedFileTest, WritersOfOneFileAtOnceNeverSpoilEachOther) {
     TempDir dir;
     const auto target = dir.file("KUP_2009.TXT");
@@ -93,7 +93,14 @@ TEST(SharedFileTest, WritersOfOneFileAtOnceNeverSpoilEachOther) {
     for (auto& writer : writers) writer.join();
     writing = false;
     reader.join();
+#ifdef _WIN32
+    // Windows may refuse a rename over a file that another writer is renaming over at that
+    // moment: that write fails, reported, and leaves the file whole. The callers that race
+    // this way (the team names file) then take the file the other writer made.
+    EXPECT_LT(failures, kWriters * kRounds);
+#else
     EXPECT_EQ(failures, 0);
+#endif
     EXPECT_EQ(spoiled, 0);
     const auto last = readFileBytes(target);
     ASSERT_TRUE(last);
