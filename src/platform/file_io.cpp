@@ -233,9 +233,9 @@ unsigned long processId() {
 #endif
 }
 
-// The target's name + "." + a tag + ".tmp": the process id keeps programs apart, the
-// counter the calls of one program, and the random part a program that was given the id
-// of one that died with its temporary file half written.
+// The target's name + "." + a tag + ".tmp": the process id keeps the programs of one
+// computer apart, the counter the calls of one program, and the random part programs on
+// two computers that share the folder and happen to have the same process id.
 fs::path uniqueTemporaryFor(const fs::path& target) {
     static std::atomic<unsigned> counter{0};
     static const unsigned long long seed = [] {
